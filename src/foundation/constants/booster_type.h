@@ -1,0 +1,8 @@
+// The kinds of help that a player can call for in a level. The numbers are stored in tables.
+#pragma once
+
+namespace magpie {
+
+enum class BoosterType { NONE = 0, FIND = 1, COMPASS = 2, MAGNET = 3, MORE_TIME = 4 };
+
+}  // namespace magpie
