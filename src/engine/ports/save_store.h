@@ -22,6 +22,9 @@ public:
   // Calls the handler between two frames each time writes begin to fail; never from inside Save, and never
   // once the application has begun to stop. It replaces the handler set before.
   virtual void SetFailureHandler(std::function<void()> handler) = 0;
+
+  // Writes what was saved since the last commit. The application calls it at the end of every frame.
+  virtual void Commit() = 0;
 };
 
 }  // namespace magpie

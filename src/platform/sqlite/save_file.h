@@ -1,0 +1,62 @@
+// The database file behind the saves: two tables of texts by key, written through a write-ahead log, so that
+// neither a kill nor a power cut can leave it half written. It reports trouble as a SqliteError and leaves
+// the remedy to SaveDatabase.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/sqlite/sqlite_connection.h"
+
+namespace magpie {
+
+struct SaveTable {
+  struct Entry {
+    std::string text;
+    bool isWritten = false;
+  };
+
+  std::string name;
+  std::map<std::string, Entry, std::less<>> entries;
+};
+
+using SaveTables = std::array<SaveTable, 2>;
+
+class SaveFile {
+public:
+  explicit SaveFile(std::filesystem::path path) : _path(std::move(path)) {}
+
+  const std::filesystem::path& Path() const { return _path; }
+  bool IsEmpty() const;
+
+  // Adds the file's rows to the tables, but replaces no entry, and checks the whole file. When it throws for
+  // damage, the tables keep the rows that could still be read.
+  void Open(SaveTables& tables);
+  // False also once something else has replaced, removed or written over the file.
+  bool IsOpen() const;
+  // Writes the entries that are not written yet: all of them, or none.
+  void Write(SaveTables& tables);
+  // Renames the file and its log to a name that is free, and returns that name. Throws a filesystem_error.
+  std::filesystem::path SetAside();
+
+private:
+  enum class Locking { SHARED, EXCLUSIVE };
+  // The file's inode, size and time of change.
+  using Stamp = std::tuple<std::uintmax_t, std::intmax_t, std::intmax_t, std::intmax_t>;
+
+  void Connect(Locking locking, SaveTables& tables);
+  void Read(SaveTable& table);
+  void Abandon();
+  Stamp CurrentStamp() const;
+
+  std::filesystem::path _path;
+  std::optional<SqliteConnection> _connection;
+  Stamp _stamp;
+};
+
+}  // namespace magpie

@@ -1,0 +1,187 @@
+#include "platform/sqlite/save_database.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/system/environment.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace magpie {
+namespace {
+
+namespace fs = std::filesystem;
+
+// While it lives, no file can grow or be written to.
+class FullDisk {
+public:
+  FullDisk() {
+    SurviveFailedWrites();
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit none{.rlim_cur = 0, .rlim_max = _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+  rlimit _before{};
+};
+
+void Overwrite(const fs::path& file, int offset, int count) {
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset)
+      << std::string(count, 'x');
+}
+
+class SaveDatabaseTest : public testing::Test {
+protected:
+  // What another program finds in the file.
+  std::string OnDisk(std::string_view key) {
+    std::string text = "<none>";
+    SqliteConnection(file).Run("SELECT value FROM records WHERE key = ?", {key},
+                               [&](const SqliteConnection::Row& row) { text = row[0]; });
+    return text;
+  }
+
+  void Store(std::string_view key, std::string_view text) { SaveDatabase(file).Save(key, text); }
+
+  LogCapture log;
+  TemporaryFolder folder;
+  fs::path file = folder.Path() / "save.db";
+};
+
+TEST_F(SaveDatabaseTest, KeepsAnyTextAndKeepsPreferencesApart) {
+  const std::string awkward("'\"\0\xff", 4);
+  {
+    SaveDatabase saves(file);
+    saves.Save("awkward", awkward);
+    saves.Save("empty", "");
+    saves.SetInt("count", -7);
+    saves.SetString("awkward", "12 apples");
+  }
+  const SaveDatabase saves(file);
+  EXPECT_EQ(saves.Load("awkward"), awkward);
+  EXPECT_TRUE(saves.Exists("empty"));
+  EXPECT_FALSE(saves.Exists("count"));
+  EXPECT_EQ(saves.GetInt("count", 1), -7);
+  EXPECT_EQ(saves.GetInt("awkward", 1), 1);
+  EXPECT_EQ(saves.GetInt("absent", 1), 1);
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(SaveDatabaseTest, AKillKeepsWhatWasCommittedAndNothingOfTheNextFrame) {
+  const auto playAndDie = [&] {
+    SaveDatabase saves(file);
+    for (int frame = 1; frame <= 100; ++frame) {
+      saves.Save("coins", std::to_string(frame));
+      saves.Save("items", std::to_string(frame));
+      saves.Commit();
+    }
+    saves.Save("coins", "101");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+  const SaveDatabase saves(file);
+  EXPECT_EQ(saves.Load("coins"), "100");
+  EXPECT_EQ(saves.Load("items"), "100");
+}
+
+TEST_F(SaveDatabaseTest, AFailedWriteKeepsTheOldTextIsReportedOnceAndIsRetried) {
+  SaveDatabase saves(file);
+  int failures = 0;
+  saves.SetFailureHandler([&] { ++failures; });
+  saves.Save("coins", "1");
+  saves.Commit();
+  {
+    const FullDisk full;
+    for (const char* coins : {"2", "3"}) {
+      saves.Save("coins", coins);
+      saves.Commit();
+    }
+  }
+  EXPECT_EQ(OnDisk("coins"), "1");
+  EXPECT_EQ(saves.Load("coins"), "3");
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(log.Errors().size(), 1u);
+
+  for (int frame = 0; frame < SaveDatabase::RETRY_INTERVAL; ++frame) {
+    saves.Commit();
+  }
+  EXPECT_EQ(OnDisk("coins"), "3");
+}
+
+TEST_F(SaveDatabaseTest, StartsOnAFullDiskWithOrWithoutSaves) {
+  for (const auto& [before, after] : {std::pair{"", "1"}, std::pair{"1", "2"}}) {
+    std::optional<FullDisk> full(std::in_place);
+    SaveDatabase saves(file);
+    const std::string found = saves.Load("coins");
+    saves.Save("coins", after);
+    saves.Commit();
+    full.reset();
+    EXPECT_EQ(found, before);
+  }
+  EXPECT_EQ(OnDisk("coins"), "2");
+  EXPECT_FALSE(log.Contains("damaged"));
+}
+
+TEST_F(SaveDatabaseTest, RefusesToStartAfreshOverSavesThatItCannotRead) {
+  Store("coins", "1");
+  SqliteConnection other(file);
+  other.Run("PRAGMA locking_mode = EXCLUSIVE");
+  other.Run("BEGIN EXCLUSIVE");
+  EXPECT_THROW(SaveDatabase{file}, std::runtime_error);
+}
+
+TEST_F(SaveDatabaseTest, SetsEveryDamagedFileAsideAndRescuesWhatItCan) {
+  constexpr int PAGE = 4096;
+  const struct {
+    std::function<void()> damage;
+    std::string_view rescued;
+  } cases[] = {
+      {[&] { Overwrite(file, 0, 100); }, ""},
+      {[&] { fs::resize_file(file, PAGE + 100); }, ""},
+      {[&] { fs::resize_file(file, 1); }, ""},
+      {[&] { fs::resize_file(file, fs::file_size(file) - 1); }, "1"},
+      {[&] { Overwrite(file, 2 * PAGE, PAGE); }, "1"},  // The index of the records.
+  };
+  for (int number = 1; const auto& [damage, rescued] : cases) {
+    SCOPED_TRACE(number);
+    Store("coins", "1");
+    damage();
+    const auto damagedSize = fs::file_size(file);
+
+    EXPECT_EQ(SaveDatabase(file).Load("coins"), rescued);
+    EXPECT_EQ(SaveDatabase(file).Load("coins"), rescued);
+    EXPECT_EQ(fs::file_size(folder.Path() / ("save.db.damaged-" + std::to_string(number))), damagedSize);
+    EXPECT_EQ(log.Count("is damaged"), number++);
+  }
+}
+
+TEST_F(SaveDatabaseTest, LosesNothingToDamageWhileTheGameRuns) {
+  const std::function<void()> cases[] = {
+      [&] { Overwrite(file, 0, 100'000); },
+      [&] { fs::resize_file(file, 0); },
+      [&] { fs::remove(file); },
+  };
+  for (int number = 1; const auto& damage : cases) {
+    SCOPED_TRACE(number);
+    const std::string text = std::to_string(number++);
+    Store("level", text);
+    SaveDatabase saves(file);
+    saves.Save("items", text);
+    saves.Commit();
+
+    damage();
+    saves.Save("coins", text);
+    saves.Commit();
+    for (const char* key : {"level", "items", "coins"}) {
+      EXPECT_EQ(OnDisk(key), text) << key;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace magpie
