@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/cancellation.h"
+
 namespace magpie {
 
 enum class LogLevel { Info, Warning, Error, Exception };
@@ -41,6 +43,8 @@ template <class Action>
 void Guarded(Action&& action) {
   try {
     std::forward<Action>(action)();
+  } catch (const TaskCancelled&) {
+    return;
   } catch (const std::exception& error) {
     Log::Exception(error);
   }
