@@ -86,18 +86,20 @@ Bitmap Compose(const Page& page) {
 
 void Describe(const Placement& placement, pugi::xml_node element) {
   const AtlasSprite& sprite = *placement.sprite;
-  const auto [left, bottom, right, top] = sprite.border;
+  const auto [left, top, right, bottom] = sprite.border;
   SetAttribute(element, "name", sprite.name);
   SetAttribute(element, "rect",
                fmt::format("{} {} {} {}", placement.cell.x + PADDING, placement.cell.y + PADDING,
                            sprite.bitmap.Width(), sprite.bitmap.Height()));
   SetAttribute(element, "pivot", fmt::format("{} {}", sprite.pivot.x, sprite.pivot.y));
   SetAttribute(element, "ppu", fmt::to_string(sprite.pixelsPerUnit));
-  SetAttribute(element, "border", fmt::format("{} {} {} {}", left, bottom, right, top));
+  SetAttribute(element, "border", fmt::format("{} {} {} {}", left, top, right, bottom));
 
   std::vector<float> outline;
-  for (const Vec2 point : TightOutline(sprite.bitmap)) outline.insert(outline.end(), {point.x, point.y});
-  SetAttribute(element, "outline", fmt::format("{:.1f}", fmt::join(outline, " ")));
+  for (const Vec2 point : TightOutline(sprite.bitmap)) {
+    outline.insert(outline.end(), {point.x / sprite.bitmap.Width(), point.y / sprite.bitmap.Height()});
+  }
+  SetAttribute(element, "outline", fmt::format("{:.4f}", fmt::join(outline, " ")));
 }
 
 }  // namespace

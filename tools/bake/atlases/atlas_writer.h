@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "bake/atlases/atlas_sprite.h"
+#include "engine/assets/texture.h"
 
 namespace magpie::bake {
 
 class Job;
 
-constexpr int PAGE_SIZE = 1024;
+constexpr int PAGE_SIZE = Texture::SIZE;
 
 // Writes "<key>.atlas" and its pages "<key>.<n>.png", and gives the number of pages. The order of the sprites
 // makes no difference. Throws BakeError for a sprite that is larger than a page and for a name used twice.
