@@ -6,6 +6,7 @@ namespace magpie::bake {
 
 void AddAllSteps(Pipeline& pipeline) {
   AddArtSteps(pipeline);
+  AddWindowIconStep(pipeline);
 }
 
 }  // namespace magpie::bake

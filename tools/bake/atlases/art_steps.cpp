@@ -27,6 +27,14 @@ void BakeFolder(Job& job, const std::string& name) {
   WriteAtlas(job, "atlas_" + name, sprites);
 }
 
+void BakeWindowIcon(Job& job) {
+  constexpr int SIZE = 256;
+  const Svg mascot = Svg::Load(job, "art/splash/mascot.svg");
+  const Bitmap picture = mascot.Render(SIZE / std::max(mascot.Size().x, mascot.Size().y));
+  const PixelRect centred{(picture.Width() - SIZE) / 2, (picture.Height() - SIZE) / 2, SIZE, SIZE};
+  job.Write("window_icon.png", picture.Cropped(centred).ToPng());
+}
+
 }  // namespace
 
 void AddArtSteps(Pipeline& pipeline) {
@@ -34,6 +42,10 @@ void AddArtSteps(Pipeline& pipeline) {
     if (std::ranges::count(WORLD_FOLDERS, name) > 0) continue;
     pipeline.Add("atlas_" + name, Stage::Sources, [name](Job& job) { BakeFolder(job, name); });
   }
+}
+
+void AddWindowIconStep(Pipeline& pipeline) {
+  pipeline.Add("window_icon", Stage::Sources, BakeWindowIcon);
 }
 
 }  // namespace magpie::bake

@@ -6,5 +6,7 @@ namespace magpie::bake {
 class Pipeline;
 
 void AddArtSteps(Pipeline& pipeline);
+// "window_icon.png", from the mascot.
+void AddWindowIconStep(Pipeline& pipeline);
 
 }  // namespace magpie::bake
