@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset.h"
+
 namespace magpie {
 
-class AudioClip {
+class AudioClip final : public Asset {
 public:
   // Takes the bytes of a WAV file with 16-bit samples, mono or stereo. Throws for anything else.
   explicit AudioClip(std::string_view wav);
