@@ -12,6 +12,8 @@ step "Checking the format"
 find . \( -name build -o -name node_modules -o -name .git \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 -n 50 -P "$(nproc)" clang-format-19 --dry-run --Werror
 
+# The assets do not depend on the compiler options, and baking them under the sanitizers is slow.
+cmake --preset sanitize --log-level=WARNING -DMAGPIE_ASSETS_FROM="$PWD/build/release/assets" >/dev/null
 for preset in release sanitize; do
   build "$preset"
   step "Testing build/$preset"

@@ -23,6 +23,10 @@ public:
   }
   bool Contains(std::string_view text) const { return Count(text) > 0; }
 
+  void Print() const {
+    for (const std::string& line : _lines) Log::WriteToStandardError(LogLevel::Info, line);
+  }
+
   void Clear() {
     _lines.clear();
     _errors.clear();

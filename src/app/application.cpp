@@ -1,0 +1,51 @@
+#include "app/application.h"
+
+#include "app/components.h"
+#include "app/deployment_settings.h"
+#include "engine/core/random.h"
+#include "engine/ports/audio_output.h"
+#include "engine/ports/clock.h"
+#include "engine/ports/device.h"
+#include "engine/ports/port.h"
+#include "engine/ports/preferences.h"
+#include "engine/ports/save_store.h"
+#include "engine/scene/scene.h"
+
+namespace magpie {
+namespace {
+
+constexpr const char* FIRST_SCENE = "Game.Scenes/Loading";
+
+}  // namespace
+
+Application::Application(const Ports& ports, const Options& options)
+    : _saves(ports.saves), _deployment(DeploymentSettings()) {
+  ProvidePort<Clock>(ports.clock);
+  ProvidePort<Device>(ports.device);
+  ProvidePort<SaveStore>(ports.saves);
+  ProvidePort<Preferences>(ports.preferences);
+  ProvidePort<AudioOutput>(ports.audio);
+  ProvidePort<Deployment>(_deployment);
+
+  Random::Seed(options.seed);
+  Display::Current().SetSize(options.screenSize);
+  RegisterGameComponents();
+  RegisterGameAssetKinds();
+  AssetStore::Current().Open(options.assetFolder, options.pacing);
+}
+
+Application::~Application() {
+  _saves.SetFailureHandler(nullptr);
+  _saves.Commit();
+}
+
+Task<> Application::Launch() {
+  return Scene::Current().Load(FIRST_SCENE);
+}
+
+void Application::Step() {
+  _engine.Step();
+  _saves.Commit();
+}
+
+}  // namespace magpie
