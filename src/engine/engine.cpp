@@ -1,0 +1,69 @@
+#include "engine/engine.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/assets/atlas.h"
+#include "engine/assets/material.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/input.h"
+#include "engine/core/tween_state.h"
+#include "engine/scene/animation_set.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/collider_2d.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/skeleton_animation.h"
+#include "engine/scene/sprite_mask.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/scene/template.h"
+
+namespace magpie {
+namespace {
+
+void AddAssetKinds(AssetStore& store) {
+  store.AddKind("animation", AnimationSet::Decode);
+  store.AddKind("atlas", Atlas::Decode);
+  store.AddKind("material", Material::Decode);
+  store.AddKind("skeleton", Skeleton::Decode);
+  store.AddKind("template", Template::Decode);
+}
+
+void AddComponents(ComponentRegistry& registry) {
+  registry.Add<Animator>("Animator");
+  registry.Add<Camera>("Camera");
+  registry.Add<Collider2D>("Collider2D");
+  registry.Add<SkeletonAnimation>("SkeletonAnimation");
+  registry.Add<SpriteMask>("SpriteMask");
+  registry.Add<SpriteRenderer>("SpriteRenderer");
+}
+
+}  // namespace
+
+Engine::Engine() {
+  AddAssetKinds(AssetStore::Current());
+  AddComponents(ComponentRegistry::Current());
+}
+
+Engine::~Engine() {
+  AppLocal<RunningTasks>().DropAll();
+  Scene::Current().Clear();
+}
+
+void Engine::Step() {
+  Scene& scene = Scene::Current();
+  FrameTime::BeginFrame();
+  Input::Current().BeginFrame();
+  AssetStore::Current().Update();
+  scene.Update();
+  AppLocal<TweenPlayer>().Update();
+  AppLocal<WaitList>().ResumeEnded();
+  scene.LateUpdate();
+  scene.FreeDestroyed();
+}
+
+const DrawList& Engine::Draw() {
+  Renderer::DrawAll(_drawList);
+  return _drawList;
+}
+
+}  // namespace magpie
