@@ -65,4 +65,8 @@ std::shared_ptr<Asset> Atlas::Decode(const AssetFile& file) {
   return atlas;
 }
 
+void Atlas::OnLoaded() {
+  for (const auto& page : _pages) page->Announce();
+}
+
 }  // namespace magpie

@@ -24,6 +24,8 @@ public:
   }
   const std::vector<std::shared_ptr<Texture>>& Pages() const { return _pages; }
 
+  void OnLoaded() override;
+
 private:
   std::vector<std::shared_ptr<Texture>> _pages;
   std::map<std::string, Sprite, std::less<>> _sprites;

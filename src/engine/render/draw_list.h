@@ -5,25 +5,17 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/render/shade.h"
+#include "engine/render/vertex.h"
 
 namespace magpie {
 
 class Material;
 class Texture;
 struct Sprite;
-
-// Premultiplied red, green, blue and alpha, in that order in memory.
-using PackedColor = uint32_t;
-PackedColor Pack(Color color);
-
-struct Vertex {
-  Vec2 position{0};
-  Vec2 uv{0};
-  PackedColor color = 0;
-};
 
 struct Paint {
   // None draws the vertices' colours.
@@ -35,19 +27,78 @@ struct Paint {
 
 class DrawList {
 public:
+  // Level n of a page is the page halved n times.
+  static constexpr int DETAIL_LEVELS = 5;
+
+  // Consecutive triangles that are painted alike.
+  struct Run {
+    const Texture* texture = nullptr;
+    // The level whose pixels are nearest in size to the screen's.
+    int detailLevel = 0;
+    Shade shade;
+    bool isOpaque = false;
+    uint32_t vertexCount = 0;
+    uint32_t indexCount = 0;
+    // About how many pixels a run without a texture covers.
+    float area = 0;
+
+    bool operator==(const Run&) const = default;
+  };
+
+  // All that decides how the frame looks.
+  struct Picture {
+    Vec2 screenSize{0};
+    Rect viewport;
+    Color background;
+    std::vector<Run> runs;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+
+    bool operator==(const Picture&) const = default;
+  };
+
+  struct ShownText {
+    // Without markup; it holds until the game steps again.
+    std::string_view text;
+    // False when the text stands out of its box or lacks a glyph.
+    bool fits = true;
+  };
+
+  DrawList();
+
   // Empties the list. Outside the viewport the frame shows bars.
   void Reset(Vec2 screenSize, const Rect& viewport, Color background);
 
   // What is added from now on is cut to the rectangle, but for AddTriangles.
   void SetClip(std::optional<Rect> clip);
+  // Whether any of the rectangle would show, given the viewport and the clip.
+  bool IsInView(const Rect& screenRect) const { return !_visible.IsEmpty() && _visible.Overlaps(screenRect); }
 
   // A convex polygon of at most 16 corners. One that is out of view is skipped.
   void AddPolygon(const Paint& paint, std::span<const Vertex> corners);
+  // Triangles that are out of view are skipped.
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
+  // A rectangle of some local space; `uv` holds the page coordinates of its two corners.
+  void AddQuad(const Paint& paint, const Rect& rect, const Rect& uv, const Affine& toScreen, Color color);
   // The sprite stretched over a rectangle of some local space.
   void AddSprite(const Sprite& sprite, const Rect& rect, const Affine& toScreen, Color color,
                  const Material* material = nullptr);
   void AddRect(const Rect& rect, const Affine& toScreen, Color color);
+  void NoteText(const ShownText& text) { _texts.push_back(text); }
+
+  const Picture& GetPicture() const { return _picture; }
+  // The texts that were drawn, for tools that check them.
+  std::span<const ShownText> Texts() const { return _texts; }
+
+private:
+  void AddFan(const Paint& paint, std::span<const Vertex> corners, int detailLevel);
+  Run& Append(const Paint& paint, int detailLevel, std::span<const Vertex> vertices);
+  void AddTriangle(Run& run, uint32_t a, uint32_t b, uint32_t c);
+
+  Picture _picture;
+  std::vector<ShownText> _texts;
+  bool _isClipping = false;
+  Rect _visible;
 };
 
 }  // namespace magpie

@@ -1,0 +1,26 @@
+// Groups the runs of a frame into draw calls. A costlier way of drawing can draw everything that a cheaper
+// one can, so a run gets a call of its own only when it covers enough pixels to pay for it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace magpie {
+
+struct Batch {
+  // Cheapest first.
+  enum class Way { Opaque, Blended, Textured };
+
+  Way way = Way::Opaque;
+  uint32_t indexCount = 0;
+  // Some of it has a shade.
+  bool isShaded = false;
+};
+
+// Refills `batches`.
+void PlanBatches(std::span<const DrawList::Run> runs, float screenArea, std::vector<Batch>& batches);
+
+}  // namespace magpie

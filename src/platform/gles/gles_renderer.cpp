@@ -1,0 +1,179 @@
+#include "platform/gles/gles_renderer.h"
+
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/assets/texture.h"
+#include "platform/gles/batches.h"
+#include "platform/gles/page_cache.h"
+#include "platform/gles/shader_program.h"
+
+namespace magpie {
+namespace {
+
+constexpr Color BAR_COLOR{0.09f, 0.16f, 0.25f};
+// A short pause is less of a jolt than a frame with holes in it.
+constexpr int MAX_HELD_FRAMES = 15;
+
+void Clear(const Rect& rect, Color color) {
+  if (rect.IsEmpty()) return;
+  glScissor(rect.min.x, rect.min.y, rect.Width(), rect.Height());
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+template <class T>
+void Send(GLenum target, const std::vector<T>& values) {
+  glBufferData(target, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+struct GlesRenderer::State {
+  State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  ~State();
+
+  void Render(const DrawList::Picture& picture);
+  void PlaceVertices(const DrawList::Picture& picture);
+
+  ShaderProgram colored{ShaderProgram::Kind::Colored};
+  ShaderProgram textured{ShaderProgram::Kind::Textured};
+  ShaderProgram shaded{ShaderProgram::Kind::Shaded};
+  PageCache pages;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+
+  std::vector<ShaderVertex> vertices;
+  std::vector<Batch> batches;
+  DrawList::Picture shown;
+  bool isShownStale = true;
+  int heldFrames = 0;
+};
+
+GlesRenderer::State::State() {
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  ShaderVertex::DescribeLayout();
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+GlesRenderer::State::~State() {
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+}
+
+void GlesRenderer::State::Render(const DrawList::Picture& picture) {
+  const Rect screen{Vec2(0), picture.screenSize};
+  glViewport(0, 0, screen.Width(), screen.Height());
+  if (picture.viewport != screen) Clear(screen, BAR_COLOR);
+  // This leaves the scissor on the viewport, which keeps everything off the bars.
+  Clear(picture.viewport, picture.background);
+
+  PlaceVertices(picture);
+  Send(GL_ARRAY_BUFFER, vertices);
+  Send(GL_ELEMENT_ARRAY_BUFFER, picture.indices);
+  PlanBatches(picture.runs, picture.viewport.Width() * picture.viewport.Height(), batches);
+  size_t offset = 0;
+  for (const Batch& batch : batches) {
+    (batch.way != Batch::Way::Textured ? colored : batch.isShaded ? shaded : textured).Use();
+    (batch.way == Batch::Way::Opaque ? glDisable : glEnable)(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+    offset += batch.indexCount * sizeof(uint32_t);
+  }
+
+  // Growing in step with the list, which has room to spare, keeps later frames from allocating.
+  shown.runs.reserve(picture.runs.capacity());
+  shown.vertices.reserve(picture.vertices.capacity());
+  shown.indices.reserve(picture.indices.capacity());
+  shown = picture;
+  isShownStale = false;
+}
+
+// Moves the vertices from pixels and pages to the screen's and the array texture's coordinates.
+void GlesRenderer::State::PlaceVertices(const DrawList::Picture& picture) {
+  constexpr float PIXEL = 1.0f / Texture::SIZE;
+  const Vec2 toUnit = 2.0f / picture.screenSize;
+  vertices.clear();
+  vertices.reserve(picture.vertices.capacity());
+  for (const DrawList::Run& run : picture.runs) {
+    const PageSlots::Slot* slot = run.texture ? pages.Locate(*run.texture, run.detailLevel) : &pages.White();
+    if (!slot) {
+      // Vertices that all lie on one point draw nothing.
+      vertices.resize(vertices.size() + run.vertexCount);
+      continue;
+    }
+    const float side = slot->side * PIXEL;
+    const Vec2 corner = Vec2(slot->x, slot->y) * PIXEL;
+    for (const Vertex& vertex : std::span(picture.vertices).subspan(vertices.size(), run.vertexCount)) {
+      const Vec2 uv = run.texture ? vertex.uv : Vec2(0.5f);
+      vertices.push_back({vertex.position * toUnit - 1.0f, corner + uv * side,
+                          static_cast<float>(slot->layer), vertex.color, run.shade});
+    }
+  }
+}
+
+GlesRenderer::GlesRenderer() : _state(std::make_unique<State>()) {}
+
+GlesRenderer::~GlesRenderer() = default;
+
+bool GlesRenderer::Draw(const DrawList& list) {
+  State& state = *_state;
+  for (const auto& page : Texture::TakeAnnounced()) state.pages.ReadAhead(*page);
+
+  const DrawList::Picture& picture = list.GetPicture();
+  const PageCache::Status status = state.pages.Prepare(picture.runs, PageCache::Patience::TakeWhatIsReady);
+  state.isShownStale |= status.hasChanged;
+  state.heldFrames = status.hasGaps ? state.heldFrames + 1 : 0;
+  if (status.hasGaps && state.heldFrames <= MAX_HELD_FRAMES) return false;
+  if (!state.isShownStale && picture == state.shown) return false;
+  state.Render(picture);
+  return true;
+}
+
+void GlesRenderer::DrawComplete(const DrawList& list) {
+  _state->pages.Prepare(list.GetPicture().runs, PageCache::Patience::WaitForAll);
+  _state->Render(list.GetPicture());
+}
+
+void GlesRenderer::Invalidate() {
+  _state->isShownStale = true;
+}
+
+void GlesRenderer::Finish() {
+  glFinish();
+}
+
+void GlesRenderer::SavePng(const std::filesystem::path& file) const {
+  const auto width = static_cast<int>(_state->shown.screenSize.x);
+  const auto height = static_cast<int>(_state->shown.screenSize.y);
+  std::vector<ColorBytes> pixels(width * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (int y = 0; y < height / 2; ++y) {
+    const auto row = pixels.begin() + y * width;
+    std::swap_ranges(row, row + width, pixels.end() - (y + 1) * width);
+  }
+
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height,
+                                         SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), width * sizeof(ColorBytes),
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+int GlesRenderer::DrawCalls() const {
+  return static_cast<int>(_state->batches.size());
+}
+
+}  // namespace magpie
