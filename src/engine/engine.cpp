@@ -16,6 +16,9 @@
 #include "engine/scene/sprite_mask.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/text/font.h"
+#include "engine/text/string_table.h"
+#include "engine/text/world_text.h"
 
 namespace magpie {
 namespace {
@@ -23,8 +26,10 @@ namespace {
 void AddAssetKinds(AssetStore& store) {
   store.AddKind("animation", AnimationSet::Decode);
   store.AddKind("atlas", Atlas::Decode);
+  store.AddKind("font", Font::Decode);
   store.AddKind("material", Material::Decode);
   store.AddKind("skeleton", Skeleton::Decode);
+  store.AddKind("strings", StringTable::Decode);
   store.AddKind("template", Template::Decode);
 }
 
@@ -35,6 +40,7 @@ void AddComponents(ComponentRegistry& registry) {
   registry.Add<SkeletonAnimation>("SkeletonAnimation");
   registry.Add<SpriteMask>("SpriteMask");
   registry.Add<SpriteRenderer>("SpriteRenderer");
+  registry.Add<WorldText>("WorldText");
 }
 
 }  // namespace
