@@ -1,12 +1,18 @@
 #include "bake/steps.h"
 
 #include "bake/atlases/art_steps.h"
+#include "bake/templates/template_step.h"
+#include "bake/text/font_steps.h"
+#include "bake/text/string_steps.h"
 
 namespace magpie::bake {
 
 void AddAllSteps(Pipeline& pipeline) {
   AddArtSteps(pipeline);
   AddWindowIconStep(pipeline);
+  AddStringSteps(pipeline);
+  AddFontSteps(pipeline);
+  AddTemplateStep(pipeline);
 }
 
 }  // namespace magpie::bake
