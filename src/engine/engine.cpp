@@ -3,6 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/material.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/input.h"
 #include "engine/core/tween_state.h"
@@ -26,6 +27,7 @@ namespace {
 void AddAssetKinds(AssetStore& store) {
   store.AddKind("animation", AnimationSet::Decode);
   store.AddKind("atlas", Atlas::Decode);
+  store.AddKind("audio", AudioClip::Decode);
   store.AddKind("font", Font::Decode);
   store.AddKind("material", Material::Decode);
   store.AddKind("skeleton", Skeleton::Decode);
@@ -35,6 +37,7 @@ void AddAssetKinds(AssetStore& store) {
 
 void AddComponents(ComponentRegistry& registry) {
   registry.Add<Animator>("Animator");
+  registry.Add<AudioSource>("AudioSource");
   registry.Add<Camera>("Camera");
   registry.Add<Collider2D>("Collider2D");
   registry.Add<SkeletonAnimation>("SkeletonAnimation");

@@ -23,6 +23,11 @@ public:
   }
   bool Contains(std::string_view text) const { return Count(text) > 0; }
 
+  void Add(LogLevel level, std::string_view line) {
+    _lines.emplace_back(line);
+    if (level >= LogLevel::Error) _errors.emplace_back(line);
+  }
+
   void Print() const {
     for (const std::string& line : _lines) Log::WriteToStandardError(LogLevel::Info, line);
   }
@@ -35,12 +40,7 @@ public:
 private:
   std::vector<std::string> _lines;
   std::vector<std::string> _errors;
-  Log::Redirect _redirect{[this](LogLevel level, std::string_view line) {
-    _lines.emplace_back(line);
-    if (level >= LogLevel::Error) {
-      _errors.emplace_back(line);
-    }
-  }};
+  Log::Redirect _redirect{[this](LogLevel level, std::string_view line) { Add(level, line); }};
 };
 
 }  // namespace magpie

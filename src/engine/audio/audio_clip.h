@@ -12,6 +12,10 @@ namespace magpie {
 
 class AudioClip final : public Asset {
 public:
+  static std::shared_ptr<Asset> Decode(const AssetFile& file) {
+    return std::make_shared<AudioClip>(file.bytes);
+  }
+
   // Takes the bytes of a WAV file with 16-bit samples, mono or stereo. Throws for anything else.
   explicit AudioClip(std::string_view wav);
 

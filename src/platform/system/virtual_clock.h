@@ -12,11 +12,11 @@ class VirtualClock final : public Clock {
 public:
   static constexpr std::string_view DEFAULT_START = "2027-01-15T12:00:00";
 
-  // Takes a local time written as DEFAULT_START is. Throws std::invalid_argument for anything else.
-  explicit VirtualClock(std::string_view localTime = DEFAULT_START) { Set(localTime); }
+  VirtualClock() { Set(DEFAULT_START); }
 
   DateTime Now() const override;
 
+  // Takes a local time written as DEFAULT_START is. Throws std::invalid_argument for anything else.
   void Set(std::string_view localTime);
   // Also backwards. Throws std::invalid_argument rather than leave the years 1 to 9999.
   void Advance(std::chrono::duration<double> time);
