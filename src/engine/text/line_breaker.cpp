@@ -14,15 +14,18 @@ void Check(UErrorCode status) {
   if (U_FAILURE(status)) throw std::runtime_error(fmt::format("Cannot break lines: {}", u_errorName(status)));
 }
 
-bool IsHangul(UChar32 character) {
-  return uscript_hasScript(character, USCRIPT_HANGUL) && u_isalpha(character);
+bool IsLetterOf(UScriptCode script, UChar32 character) {
+  return uscript_hasScript(character, script) && u_isalpha(character);
 }
 
-// The standard rules allow a break around every Korean syllable.
-bool SplitsKoreanWord(UText* text, int32_t offset) {
+// The standard rules allow a break around every Korean syllable, and at times between the stem of a Japanese
+// word and its ending.
+bool SplitsWord(UText* text, int32_t offset) {
   const UChar32 after = utext_char32At(text, offset);
   const UChar32 before = utext_previous32From(text, offset);
-  return !u_isUWhiteSpace(before) && (IsHangul(before) || IsHangul(after));
+  if (IsLetterOf(USCRIPT_HAN, before) && IsLetterOf(USCRIPT_HIRAGANA, after)) return true;
+  return !u_isUWhiteSpace(before) &&
+         (IsLetterOf(USCRIPT_HANGUL, before) || IsLetterOf(USCRIPT_HANGUL, after));
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ const std::vector<bool>& LineBreaker::Find(std::string_view text, std::string_vi
 
   _breaks.assign(text.size() + 1, false);
   for (int32_t offset = iterator.next(); offset != icu::BreakIterator::DONE; offset = iterator.next()) {
-    _breaks[offset] = !SplitsKoreanWord(_rules->text.getAlias(), offset);
+    _breaks[offset] = !SplitsWord(_rules->text.getAlias(), offset);
   }
   return _breaks;
 }
