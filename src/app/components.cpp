@@ -2,17 +2,21 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/scene/component_registry.h"
+#include "gameplay/authoring/level_object_design.h"
+#include "player_state/layouts/scriptable_level_data.h"
+#include "player_state/tables/table_types.h"
 
 namespace magpie {
 
 void RegisterGameComponents() {
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Current();
+  ComponentRegistry& registry = ComponentRegistry::Current();
 
   // Foundation
 
   // Services
 
   // Gameplay
+  registry.Add<LevelObjectDesign>("LevelObjectDesign");
 
   // Screens and overlays
 
@@ -20,7 +24,11 @@ void RegisterGameComponents() {
 }
 
 void RegisterGameAssetKinds() {
-  [[maybe_unused]] AssetStore& store = AssetStore::Current();
+  AssetStore& store = AssetStore::Current();
+  store.AddKind("table", [](const AssetFile& file) { return ReadTable(file.key, file.bytes); });
+  store.AddKind("layout", [](const AssetFile& file) {
+    return std::make_shared<ScriptableLevelData>(ScriptableLevelData::FromText(file.bytes));
+  });
 }
 
 }  // namespace magpie

@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "bake/atlases/art_steps.h"
+#include "bake/tables/table_steps.h"
 #include "bake/templates/template_step.h"
 #include "bake/text/font_steps.h"
 #include "bake/text/string_steps.h"
@@ -9,6 +10,7 @@ namespace magpie::bake {
 
 void AddAllSteps(Pipeline& pipeline) {
   AddArtSteps(pipeline);
+  AddTableStep(pipeline);
   AddWindowIconStep(pipeline);
   AddStringSteps(pipeline);
   AddFontSteps(pipeline);

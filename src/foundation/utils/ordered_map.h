@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace magpie {
 
@@ -52,6 +53,13 @@ public:
   // The key's value, or null.
   Value* TryGet(const Key& key) { return ValueOrNull(key); }
   const Value* TryGet(const Key& key) const { return ValueOrNull(key); }
+
+  std::vector<Value> Values() const {
+    std::vector<Value> values;
+    values.reserve(size());
+    for (const auto& [key, value] : _entries) values.push_back(value);
+    return values;
+  }
 
   Value& at(const Key& key) { return _index.at(key)->second; }
   const Value& at(const Key& key) const { return _index.at(key)->second; }

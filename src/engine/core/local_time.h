@@ -1,0 +1,23 @@
+// Moments as the device's time zone sees them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/date_time.h"
+
+namespace magpie {
+
+struct LocalTime {
+  // The midnight with which the moment's day began.
+  static DateTime StartOfDay(DateTime moment);
+
+  // "2027-01-15T12:00:00.25+07:00", with up to seven digits of the second. A moment outside the years 1 to
+  // 9999 is written as the nearest inside them, so that Parse takes whatever this gives.
+  static std::string Format(DateTime moment);
+  // Also takes "Z" for the offset, or none for local time. Gives nothing for any other text.
+  static std::optional<DateTime> Parse(std::string_view text);
+};
+
+}  // namespace magpie

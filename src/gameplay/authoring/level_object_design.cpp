@@ -1,0 +1,47 @@
+#include "gameplay/authoring/level_object_design.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/assets/attributes.h"
+#include "foundation/utils/k_log.h"
+
+namespace magpie {
+
+void LevelObjectDesign::Configure(const Attributes& attributes) {
+  _objectId = attributes.GetInt("objectId");
+  _objectType = attributes.GetChoice("type",
+                                     {{"hidden", ObjectType::HiddenTarget},
+                                      {"environment", ObjectType::Environment},
+                                      {"display", ObjectType::DisplayTarget},
+                                      {"custom", ObjectType::Custom}},
+                                     _objectType);
+  _sortingOrder = attributes.GetInt("sortingOrder");
+}
+
+void LevelObjectDesign::Reset() {
+  const std::string_view name = GetNode().Name();
+  int objectId = 0;
+  const auto [end, error] = std::from_chars(name.begin(), name.end(), objectId);
+  if (error != std::errc() || end != name.end()) {
+    throw std::invalid_argument("The name " + std::string(name) + " is not an object id");
+  }
+  _objectId = objectId;
+  _objectType = ObjectType::DisplayTarget;
+}
+
+void LevelObjectDesign::SetFromRegen(int objectType, int sortingOrder) {
+  _objectType = static_cast<ObjectType>(objectType);
+  _sortingOrder = sortingOrder;
+}
+
+void LevelObjectDesign::SetupLayer() {
+  // TODO: call SetLayer(_objectType, _sortingOrder) on the node's LevelObject, if it has one.
+}
+
+void LevelObjectDesign::Set(int objectId, int objectType) {
+  if (objectId != _objectId) KLog::LogError("Invalid Object Id {0} with {1}", _objectId, objectId);
+  _objectType = static_cast<ObjectType>(objectType);
+}
+
+}  // namespace magpie

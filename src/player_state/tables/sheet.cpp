@@ -1,0 +1,98 @@
+#include "player_state/tables/sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "player_state/tables/csv_downloader_utils.h"
+
+namespace magpie {
+namespace {
+
+struct ResourceName {
+  std::string_view name;
+  int type;
+  int id;
+};
+
+constexpr std::array<ResourceName, 6> RESOURCE_NAMES{{
+    {"coin", ResourceType::MONEY, MoneyType::COIN},
+    {"energy", ResourceType::MONEY, MoneyType::ENERGY},
+    {"find", ResourceType::ITEM, ItemType::FIND},
+    {"compass", ResourceType::ITEM, ItemType::COMPASS},
+    {"magnet", ResourceType::ITEM, ItemType::MAGNET},
+    {"video", ResourceType::VIDEO, 0},
+}};
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  return error == std::errc() && end == text.end();
+}
+
+}  // namespace
+
+Sheet::Sheet(std::string_view text, char arraySeparator)
+    : _csv(Csv::Parse(text)), _arraySeparator(arraySeparator) {}
+
+void Sheet::Cell::Fail(std::string_view expected) const {
+  throw std::runtime_error(
+      fmt::format(R"(row {}, column {}: expected {}, found "{}")", row, column, expected, text));
+}
+
+void Sheet::CheckHeader(std::initializer_list<std::string_view> columns) const {
+  if (!std::ranges::equal(_csv.columns, columns)) {
+    throw std::runtime_error(fmt::format("the header must be {}", fmt::join(columns, ",")));
+  }
+}
+
+std::vector<Sheet::Cell> Sheet::Split(const Cell& cell) const {
+  std::vector<Cell> elements;
+  for (std::size_t start = 0; start < cell.text.size();) {
+    const std::size_t end = std::min(cell.text.find(_arraySeparator, start), cell.text.size());
+    elements.push_back({cell.text.substr(start, end - start), cell.row, cell.column});
+    start = end + 1;
+  }
+  return elements;
+}
+
+void Sheet::Parse(const Cell& cell, int& value) {
+  if (!ParseNumber(cell.text, value)) {
+    cell.Fail("a whole number");
+  }
+}
+
+void Sheet::Parse(const Cell& cell, float& value) {
+  if (!ParseNumber(cell.text, value) || !std::isfinite(value)) {
+    cell.Fail("a number");
+  }
+}
+
+void Sheet::Parse(const Cell& cell, bool& value) {
+  if (cell.text != "true" && cell.text != "false") {
+    cell.Fail("true or false");
+  }
+  value = cell.text == "true";
+}
+
+void Sheet::Parse(const Cell& cell, std::string& value) {
+  value = cell.text;
+}
+
+void Sheet::Parse(const Cell& cell, Resource& value) {
+  const std::size_t colon = cell.text.find(CsvDownloaderUtils::IndexDelimiter);
+  const auto* named = std::ranges::find(RESOURCE_NAMES, cell.text.substr(0, colon), &ResourceName::name);
+  int amount = 0;
+  if (named == RESOURCE_NAMES.end() || colon == std::string_view::npos ||
+      !ParseNumber(cell.text.substr(colon + 1), amount) || amount < 0) {
+    cell.Fail("a resource such as coin:100 or find:3");
+  }
+  value = {named->type, named->id, amount};
+}
+
+}  // namespace magpie
