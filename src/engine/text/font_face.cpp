@@ -1,9 +1,11 @@
 #include "engine/text/font_face.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
@@ -11,6 +13,7 @@ namespace magpie {
 namespace {
 
 constexpr float FIXED_POINT_ONE = 64;
+constexpr FT_Pos NARROW_HOLE_OUTLINES = 3;
 
 template <auto Free>
 struct Freer {
@@ -28,6 +31,32 @@ bool Convert(OwnedGlyph& glyph, auto conversion) {
   const FT_Error error = conversion(&raw);
   glyph.reset(raw);
   return error == 0;
+}
+
+// Removes the holes, such as those of an 8, that an outline of this width all but closes. The stroker would
+// turn them inside out and leave a speck of the background showing.
+void FillNarrowHoles(FT_Outline& shape, FT_Pos outline) {
+  const FT_Orientation solid = FT_Outline_Get_Orientation(&shape);
+  using Count = decltype(shape.n_points);
+  Count keptContours = 0;
+  Count keptPoints = 0;
+  for (Count i = 0, first = 0; i < shape.n_contours; ++i) {
+    auto last = static_cast<Count>(shape.contours[i] - first);
+    const auto count = static_cast<Count>(last + 1);
+    FT_Outline contour{1, count, shape.points + first, shape.tags + first, &last, shape.flags};
+    first += count;
+
+    FT_BBox box;
+    FT_Outline_Get_CBox(&contour, &box);
+    const bool isNarrow = std::min(box.xMax - box.xMin, box.yMax - box.yMin) < NARROW_HOLE_OUTLINES * outline;
+    if (isNarrow && FT_Outline_Get_Orientation(&contour) != solid) continue;
+    std::memmove(shape.points + keptPoints, contour.points, count * sizeof(*contour.points));
+    std::memmove(shape.tags + keptPoints, contour.tags, count * sizeof(*contour.tags));
+    keptPoints += count;
+    shape.contours[keptContours++] = keptPoints - 1;
+  }
+  shape.n_contours = keptContours;
+  shape.n_points = keptPoints;
 }
 
 }  // namespace
@@ -109,9 +138,10 @@ void FontFace::Rasterise(uint32_t index, int size, float outline, GlyphBitmap& b
   OwnedGlyph glyph(loaded);
 
   if (outline > 0) {
+    const FT_Pos width = std::lround(outline * FIXED_POINT_ONE);
+    FillNarrowHoles(reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline, width);
     FT_Stroker stroker = _libraries->stroker.get();
-    FT_Stroker_Set(stroker, std::lround(outline * FIXED_POINT_ONE), FT_STROKER_LINECAP_ROUND,
-                   FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, width, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     if (!Convert(glyph, [&](FT_Glyph* raw) { return FT_Glyph_StrokeBorder(raw, stroker, false, true); }))
       return;
   }

@@ -39,6 +39,8 @@ struct GlesRenderer::State {
 
   void Render(const DrawList::Picture& picture);
   void PlaceVertices(const DrawList::Picture& picture);
+  void DrawBatch(const Batch& batch, size_t byteOffset) const;
+  void WarmUp();
 
   ShaderProgram colored{ShaderProgram::Kind::Colored};
   ShaderProgram textured{ShaderProgram::Kind::Textured};
@@ -52,6 +54,8 @@ struct GlesRenderer::State {
   DrawList::Picture shown;
   bool isShownStale = true;
   int heldFrames = 0;
+  bool hasDrawn = false;
+  bool isWarm = false;
 };
 
 GlesRenderer::State::State() {
@@ -83,10 +87,7 @@ void GlesRenderer::State::Render(const DrawList::Picture& picture) {
   PlanBatches(picture.runs, picture.viewport.Width() * picture.viewport.Height(), batches);
   size_t offset = 0;
   for (const Batch& batch : batches) {
-    (batch.way != Batch::Way::Textured ? colored : batch.isShaded ? shaded : textured).Use();
-    (batch.way == Batch::Way::Opaque ? glDisable : glEnable)(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+    DrawBatch(batch, offset);
     offset += batch.indexCount * sizeof(uint32_t);
   }
 
@@ -96,6 +97,25 @@ void GlesRenderer::State::Render(const DrawList::Picture& picture) {
   shown.indices.reserve(picture.indices.capacity());
   shown = picture;
   isShownStale = false;
+  hasDrawn = true;
+}
+
+void GlesRenderer::State::DrawBatch(const Batch& batch, size_t byteOffset) const {
+  (batch.way != Batch::Way::Textured ? colored : batch.isShaded ? shaded : textured).Use();
+  (batch.way == Batch::Way::Opaque ? glDisable : glEnable)(GL_BLEND);
+  glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(byteOffset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+// Drivers finish compiling a shader when it first draws, which takes several frames' time. Drawing nothing in
+// every way, while the first frame is up, keeps that pause out of the game.
+void GlesRenderer::State::WarmUp() {
+  using enum Batch::Way;
+  Send(GL_ARRAY_BUFFER, std::vector<ShaderVertex>(1));
+  Send(GL_ELEMENT_ARRAY_BUFFER, std::vector<uint32_t>(3));
+  for (const Batch& batch : {Batch{Opaque, 3}, {Blended, 3}, {Textured, 3}, {Textured, 3, true}})
+    DrawBatch(batch, 0);
+  isWarm = true;
 }
 
 // Moves the vertices from pixels and pages to the screen's and the array texture's coordinates.
@@ -127,6 +147,7 @@ GlesRenderer::~GlesRenderer() = default;
 
 bool GlesRenderer::Draw(const DrawList& list) {
   State& state = *_state;
+  if (state.hasDrawn && !state.isWarm) state.WarmUp();
   for (const auto& page : Texture::TakeAnnounced()) state.pages.ReadAhead(*page);
 
   const DrawList::Picture& picture = list.GetPicture();
