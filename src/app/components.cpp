@@ -5,6 +5,8 @@
 #include "gameplay/authoring/level_object_design.h"
 #include "player_state/layouts/scriptable_level_data.h"
 #include "player_state/tables/table_types.h"
+#include "ui/screens/root/ui_manager.h"
+#include "ui/screens/toasts/notification.h"
 
 namespace magpie {
 
@@ -19,6 +21,8 @@ void RegisterGameComponents() {
   registry.Add<LevelObjectDesign>("LevelObjectDesign");
 
   // Screens and overlays
+  registry.Add<UIManager>("UIManager");
+  registry.Add<Notification>("Notification");
 
   // Dialogs
 }
