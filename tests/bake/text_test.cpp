@@ -30,6 +30,16 @@ TEST_F(TextTest, MergesTopicsAndCutsTheFontToThem) {
   EXPECT_FALSE(font.Has(U'鯨'));
 }
 
+TEST_F(TextTest, TheCutFontKeepsEachLanguagesGlyphForms) {
+  Put("strings/Common/more.csv", HEADER + "Bone,Bone,骨,骨,骨,뼈,กระดูก,Кость\n");
+  ASSERT_EQ(Faults(), "");
+  const Typeface font(Baked("font_cjk.font"));
+  std::set<std::string> forms;
+  for (const char* language : {"zh", "zh-Hant", "ja"})
+    forms.insert(font.Render("骨", language, 48, 64, {}).ToPng());
+  EXPECT_EQ(forms.size(), 3);
+}
+
 TEST_F(TextTest, RejectsABrokenTranslation) {
   const std::pair<std::string, std::string> cases[] = {
       {HEADER + CATS, "bad.csv:2: Cats is already defined at strings/Common/animals.csv:2"},

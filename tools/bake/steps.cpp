@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "bake/atlases/art_steps.h"
+#include "bake/audio/audio_steps.h"
 #include "bake/tables/table_steps.h"
 #include "bake/templates/template_step.h"
 #include "bake/text/font_steps.h"
@@ -14,6 +15,7 @@ void AddAllSteps(Pipeline& pipeline) {
   AddWindowIconStep(pipeline);
   AddStringSteps(pipeline);
   AddFontSteps(pipeline);
+  AddAudioSteps(pipeline);
   AddTemplateStep(pipeline);
 }
 
