@@ -20,11 +20,9 @@ class UiComponent;
 
 class RectTransform final : public Component {
 public:
-  // Gives a node that has none a rectangle that fills its parent.
+  // A node that has none gets one, which fills its parent unless the node has been moved.
   static RectTransform& Of(Node& node);
   static RectTransform* OfOrNull(const Node& node);
-  // Gives a template's node its rectangle, if it has one of the attributes or its parent has a rectangle.
-  static void ReadNode(Node& node, const Attributes& attributes);
 
   Vec2 AnchoredPosition() const { return GetNode().LocalPosition() - _anchorPoint; }
   void SetAnchoredPosition(Vec2 position) { GetNode().SetLocalPosition(position + _anchorPoint); }
@@ -45,8 +43,8 @@ public:
   bool IsStretched(Axis axis) const { return Along(_anchorMin, axis) != Along(_anchorMax, axis); }
   // Makes the rectangle the parent's, now and when that changes.
   void FillParent();
-  // Makes the rectangle begin at `min` of the parent's space and have that size, along one axis.
-  void Place(Axis axis, float min, float size);
+  // Gives the rectangle that size along one axis, `start` from the left or the top of an area of the parent.
+  void PlaceInReadingOrder(const Rect& area, Axis axis, float start, float size);
 
   // In the node's own space.
   Rect LocalRect() const { return {-_pivot * _size, (1.0f - _pivot) * _size}; }
@@ -56,6 +54,9 @@ public:
   RectTransform* ParentRect() const;
   // The node's interface components that are active and enabled.
   std::span<UiComponent* const> Parts() const { return _parts; }
+  // The first of them that is a T, or null.
+  template <class T>
+  T* GetPart() const;
   // True while a canvas on this node draws it, in place of the canvas above.
   bool HasOwnCanvas() const { return _hasOwnCanvas; }
 
@@ -66,6 +67,7 @@ private:
   friend class UiComponent;
 
   void OnParentChanged() override { Resolve(); }
+  Rect AnchorBox() const;
   // Works out the size and the anchor point anew, and passes a change on.
   void Resolve();
 

@@ -19,7 +19,7 @@ public:
 
 private:
   void Configure(const Attributes& attributes) override;
-  void OnEnable() override;
+  void OnCreated() override;
   void Follow() const;
 };
 

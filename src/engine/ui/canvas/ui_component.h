@@ -39,4 +39,12 @@ private:
   mutable RectTransform* _rect = nullptr;
 };
 
+template <class T>
+T* RectTransform::GetPart() const {
+  for (UiComponent* part : _parts) {
+    if (T* found = dynamic_cast<T*>(part)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace magpie

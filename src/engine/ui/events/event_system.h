@@ -38,6 +38,8 @@ public:
   // Whether an element stops a pointer at this point now.
   static bool IsOverInterface(Vec2 point);
 
+  // What a finger would press at this point now, or null.
+  PressHandler* PressableAt(Vec2 point) const;
   // The buttons that a tap would press now, each with a point that hits it. Slow: for tools and tests.
   std::vector<PressableButton> PressableButtons() const;
 
@@ -57,10 +59,12 @@ private:
   void Process(const Touch& touch);
   void Begin(Pointer& pointer, const PointerEvent& event);
   void Move(Pointer& pointer, const PointerEvent& event);
+  void End(Pointer& pointer, const Touch& touch, const PointerEvent& event);
   void BeginDrag(Pointer& pointer);
   void Enter(Pointer& pointer, const PointerEvent& event) const;
   void DropWhatIsLocked(Pointer& pointer) const;
   void TurnWheel();
+  std::optional<Vec2> PointThatPresses(const Button& button) const;
   bool Accepts(const PointerHandler* handler) const;
 
   InputBlock _block = std::make_shared<char>();

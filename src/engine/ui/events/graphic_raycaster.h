@@ -5,15 +5,13 @@
 
 namespace magpie {
 
-class Canvas;
-
 class GraphicRaycaster final : public Component {
 public:
   // The topmost element of all canvases that stops a pointer at this screen point, or null.
   static Node* Raycast(Vec2 screenPoint);
 
 private:
-  void OnEnable() override;
+  void OnCreated() override;
 };
 
 }  // namespace magpie

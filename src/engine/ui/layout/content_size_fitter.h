@@ -12,8 +12,6 @@ public:
   // Nothing for an axis that it does not fit.
   std::optional<float> FittedSize(Axis axis) const;
 
-  void OnRectChanged() override { InvalidateLayout(); }
-
 private:
   enum class Fit { Width, Height, Both };
 

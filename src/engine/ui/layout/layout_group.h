@@ -12,12 +12,13 @@ namespace magpie {
 
 class LayoutGroup : public UiComponent {
 public:
+  // Whether a group above the rectangle would place it.
+  static bool Places(const RectTransform& child);
+
   // One of Alignment's points.
   void SetChildAlignment(Vec2 point);
 
   virtual void Arrange(Axis axis) = 0;
-
-  void OnRectChanged() override { InvalidateLayout(); }
 
 protected:
   void Configure(const Attributes& attributes) override;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/ease.h"
-#include "engine/core/event.h"
 #include "engine/core/tween.h"
 #include "engine/ui/canvas/ui_component.h"
 #include "engine/ui/scrolling/list_cell.h"
@@ -60,7 +59,10 @@ private:
   void OnCreated() override;
   void OnEnable() override;
   bool HasRow(int dataIndex) const { return dataIndex >= 0 && dataIndex < std::ssize(_rows); }
-  // Sizes the content, and places the cells in it.
+  float ViewLength() const;
+  float AlignmentShare(Axis axis) const;
+  void SizeContent();
+  // After a change of the view's size.
   void Refresh();
   void UpdateCells();
   void Show(int dataIndex);

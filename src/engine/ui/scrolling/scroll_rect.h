@@ -1,4 +1,4 @@
-// A window onto its child "content", which a finger or the wheel moves along one axis. The content glides on
+// A window onto its child "content" (made if it is missing), which a finger or the wheel moves along one axis. The content glides on
 // after a flick, gives way at its ends and springs back; content that is too short rests at the start. The
 // view clips to its rectangle, unless the node has a RectMask of its own. While disabled it stands still.
 //
@@ -12,6 +12,7 @@ namespace magpie {
 
 class ScrollRect final : public DragHandler {
 public:
+  // The player has begun to scroll, by finger or wheel.
   Event<> onBeginDrag;
   // The view has moved its content.
   Event<> onScrolled;
