@@ -11,6 +11,7 @@
 
 namespace magpie {
 
+class Image;
 class Text;
 
 class InputField final : public PressHandler {
@@ -27,13 +28,12 @@ private:
   void Update() override;
   void OnDisable() override;
   bool HasLostFocus() const;
-  std::string Edited() const;
-  void ShowCaret();
+  void TakeTyping();
 
   std::string _value;
   Text* _text = nullptr;
   Node* _placeholder = nullptr;
-  RectTransform* _caret = nullptr;
+  Image* _caret = nullptr;
   int _maxLength = 32;
   int64_t _pressFrame = 0;
   int64_t _blinkStartFrame = 0;
