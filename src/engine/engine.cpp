@@ -20,6 +20,7 @@
 #include "engine/text/font.h"
 #include "engine/text/string_table.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/toolkit.h"
 
 namespace magpie {
 namespace {
@@ -44,6 +45,7 @@ void AddComponents(ComponentRegistry& registry) {
   registry.Add<SpriteMask>("SpriteMask");
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<WorldText>("WorldText");
+  Toolkit::Register(registry);
 }
 
 }  // namespace
@@ -63,10 +65,12 @@ void Engine::Step() {
   FrameTime::BeginFrame();
   Input::Current().BeginFrame();
   AssetStore::Current().Update();
+  Toolkit::HandleInput();
   scene.Update();
   AppLocal<TweenPlayer>().Update();
   AppLocal<WaitList>().ResumeEnded();
   scene.LateUpdate();
+  Toolkit::Settle();
   scene.FreeDestroyed();
 }
 

@@ -5,12 +5,6 @@
 
 namespace magpie {
 
-bool Graphic::IsOnScreen() const {
-  if (!IsActiveAndEnabled()) return false;
-  const CanvasState state = CanvasState::Of(GetNode(), CanvasState::Purpose::Drawing);
-  return state.alpha * _color.a > 0 && !state.VisiblePart(GetRect().LocalRect()).IsEmpty();
-}
-
 void Graphic::Render(DrawList& list, const CanvasState& state) {
   const float alpha = _color.a * state.alpha;
   const bool isSquashed = Cross(state.toScreen.xAxis, state.toScreen.yAxis) == 0;

@@ -22,9 +22,6 @@ public:
   bool IsRaycastTarget() const override { return _isRaycastTarget; }
   void SetRaycastTarget(bool isRaycastTarget) { _isRaycastTarget = isRaycastTarget; }
 
-  // Enabled, not faded out, and with some of its rectangle in view. Other things may cover it.
-  bool IsOnScreen() const;
-
   void Render(DrawList& list, const CanvasState& state) final;
   bool Animate(std::string_view property, float value) override;
 
