@@ -16,7 +16,13 @@ constexpr size_t WORKERS = 3;
 PageReader::PageReader() {
   // The decoder would otherwise set itself up on first use, which is not safe on several threads.
   IMG_Init(IMG_INIT_PNG);
-  for (size_t i = 0; i < WORKERS; ++i) _workers.emplace_back([this] { Work(); });
+  for (size_t i = 0; i < WORKERS; ++i) {
+    _workers.emplace_back([this] {
+      Work();
+      // SDL frees its per-thread error text by itself only on threads of its own making.
+      SDL_TLSCleanup();
+    });
+  }
 }
 
 PageReader::~PageReader() {

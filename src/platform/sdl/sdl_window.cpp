@@ -118,3 +118,11 @@ void SdlWindow::Present() {
 }
 
 }  // namespace magpie
+
+#if __has_feature(address_sanitizer)
+// The graphics driver keeps some memory in its globals, which the leak check takes for lost once the driver
+// is unloaded. So under the sanitizers no library is.
+extern "C" int dlclose(void* /*library*/) {
+  return 0;
+}
+#endif
