@@ -8,4 +8,4 @@ set(MAGPIE_REWARDED_UNIT_ID "local-rewarded" CACHE STRING "The advert unit of re
 set(MAGPIE_ATTRIBUTION_KEY "LocalAttributionKey000" CACHE STRING "The developer key of the attribution service")
 set(MAGPIE_SOCIAL_PAGE "https://example.com/magpie/community" CACHE STRING "The game's social page")
 set(MAGPIE_FEEDBACK_FORM "https://example.com/magpie/feedback" CACHE STRING "The feedback form")
-set(MAGPIE_STORE_PAGE "https://example.com/magpie/store" CACHE STRING "The game's page in the store")
+set(MAGPIE_STORE_PAGE "https://example.com/store?id=" CACHE STRING "The store address that the game id follows")

@@ -10,6 +10,7 @@
 #include "engine/ports/preferences.h"
 #include "engine/ports/save_store.h"
 #include "engine/scene/scene.h"
+#include "platform/local/local_services.h"
 
 namespace magpie {
 namespace {
@@ -19,13 +20,16 @@ constexpr const char* FIRST_SCENE = "Game.Scenes/Loading";
 }  // namespace
 
 Application::Application(const Ports& ports, const Options& options)
-    : _saves(ports.saves), _deployment(DeploymentSettings()) {
+    : _saves(ports.saves),
+      _deployment(DeploymentSettings()),
+      _services(std::make_unique<LocalServices>(options.dataFolder)) {
   ProvidePort<Clock>(ports.clock);
   ProvidePort<Device>(ports.device);
   ProvidePort<SaveStore>(ports.saves);
   ProvidePort<Preferences>(ports.preferences);
   ProvidePort<AudioOutput>(ports.audio);
   ProvidePort<Deployment>(_deployment);
+  _services->Provide();
 
   Random::Seed(options.seed);
   Display::Current().SetSize(options.screenSize);
@@ -41,6 +45,10 @@ Application::~Application() {
 
 Task<> Application::Launch() {
   return Scene::Current().Load(FIRST_SCENE);
+}
+
+LocalAdverts& Application::GetAdverts() {
+  return _services->GetAdverts();
 }
 
 void Application::Step() {

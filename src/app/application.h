@@ -18,6 +18,8 @@ namespace magpie {
 class AudioOutput;
 class Clock;
 class Device;
+class LocalAdverts;
+class LocalServices;
 class Preferences;
 class SaveStore;
 
@@ -55,9 +57,12 @@ public:
   // What the last step left on screen; valid until the next call.
   const DrawList& Draw() { return _engine.Draw(); }
 
+  LocalAdverts& GetAdverts();
+
 private:
   SaveStore& _saves;
   Deployment _deployment;
+  std::unique_ptr<LocalServices> _services;
   // Last, so that it ends before the providers of its ports.
   Engine _engine;
 };

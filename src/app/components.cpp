@@ -2,6 +2,9 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/scene/component_registry.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/lifecycle/game_manager.h"
+#include "foundation/pools/pool_manager.h"
 #include "gameplay/authoring/level_object_design.h"
 #include "player_state/layouts/scriptable_level_data.h"
 #include "player_state/tables/table_types.h"
@@ -14,8 +17,9 @@ void RegisterGameComponents() {
   ComponentRegistry& registry = ComponentRegistry::Current();
 
   // Foundation
-
-  // Services
+  registry.Add<AudioManager>("AudioManager");
+  registry.Add<GameManager>("GameManager");
+  registry.Add<PoolManager>("PoolManager");
 
   // Gameplay
   registry.Add<LevelObjectDesign>("LevelObjectDesign");

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/local/local_adverts.h"
 #include "playtest/arguments.h"
 #include "playtest/driver.h"
 #include "playtest/game_hooks.h"
@@ -33,6 +34,13 @@ Action ReadInput(std::string_view name, Arguments& words, Driver& driver) {
   return nullptr;
 }
 
+LocalAdverts::Supply ReadSupply(std::string_view word) {
+  if (word == "ready") return LocalAdverts::Supply::Ready;
+  if (word == "empty") return LocalAdverts::Supply::Empty;
+  if (word == "fail") return LocalAdverts::Supply::Fail;
+  throw std::invalid_argument("Expected ready, empty or fail");
+}
+
 Action ReadDevice(std::string_view name, Arguments& words, Driver& driver) {
   if (name == "frames") {
     const int frames = words.Number<int>();
@@ -47,6 +55,7 @@ Action ReadDevice(std::string_view name, Arguments& words, Driver& driver) {
   if (name == "network") return [&, isOn = words.Switch()] { driver.GetDevice().isOnline = isOn; };
   if (name == "focus") return [isOn = words.Switch()] { Display::Current().SetFocused(isOn); };
   if (name == "pause") return [isOn = words.Switch()] { Display::Current().SetPaused(isOn); };
+  if (name == "ads") return [&, supply = ReadSupply(words.Word())] { driver.GetAdverts().SetSupply(supply); };
   if (name == "render") return [&, isOn = words.Switch()] { driver.SetRendering(isOn); };
   if (name == "shot") return [&, file = words.Rest()] { driver.SaveScreenshot(file); };
   return nullptr;

@@ -61,6 +61,7 @@ public:
 
   // What the last frame left on screen; valid until the next frame.
   const DrawList& Draw() { return _application.Draw(); }
+  LocalAdverts& GetAdverts() { return _application.GetAdverts(); }
   VirtualClock& GetClock() { return _clock; }
   ScriptedDevice& GetDevice() { return _device; }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/widgets/button.h"
+#include "platform/local/local_adverts.h"
 #include "playtest/driver.h"
 #include "playtest/game_hooks.h"
 
@@ -19,6 +20,13 @@ void DescribeInterface(Snapshot& snapshot, const DrawList& drawn) {
   }
 }
 
+void DescribeAdverts(Snapshot& snapshot, const LocalAdverts& adverts) {
+  snapshot.banner = adverts.IsBannerShown();
+  if (const auto format = adverts.ShownFormat()) {
+    snapshot.advert = format == Adverts::Format::Rewarded ? "rewarded" : "interstitial";
+  }
+}
+
 }  // namespace
 
 Snapshot Snapshot::Take(Driver& driver) {
@@ -30,6 +38,7 @@ Snapshot Snapshot::Take(Driver& driver) {
     snapshot.camera = {.position = camera->GetNode().Position(), .zoom = camera->OrthographicSize()};
   }
   DescribeInterface(snapshot, driver.Draw());
+  DescribeAdverts(snapshot, driver.GetAdverts());
   DescribeGame(snapshot);
   return snapshot;
 }

@@ -65,8 +65,12 @@ TimeSpan TakeFraction(std::string_view& text) {
 
 }  // namespace
 
+milliseconds LocalTime::WallTime(DateTime moment) {
+  return floor<milliseconds>(moment.time_since_epoch()) + seconds(LocalParts(moment).tm_gmtoff);
+}
+
 DateTime LocalTime::StartOfDay(DateTime moment) {
-  return FromLocalReading(floor<days>(moment + seconds(LocalParts(moment).tm_gmtoff)));
+  return FromLocalReading(sys_days(floor<days>(WallTime(moment))));
 }
 
 std::string LocalTime::Format(DateTime moment) {

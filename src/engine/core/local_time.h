@@ -10,6 +10,8 @@
 namespace magpie {
 
 struct LocalTime {
+  // What the local clock reads at the moment, counted from 1970-01-01 00:00.
+  static std::chrono::milliseconds WallTime(DateTime moment);
   // The midnight with which the moment's day began.
   static DateTime StartOfDay(DateTime moment);
 

@@ -18,6 +18,7 @@ struct Deployment {
   // Web addresses, for Device::OpenLink.
   std::string SocialPage;
   std::string FeedbackForm;
+  // The ApplicationId completes it.
   std::string StorePage;
 };
 

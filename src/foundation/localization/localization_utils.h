@@ -1,17 +1,13 @@
 // Every text that the player reads, in the selected language, and the way to change that language. A missing
-// entry gives the localization's own stand-in. The getters that take a booster or level type throw
+// entry gives its key and a warning. The getters that take a booster or level type throw
 // std::out_of_range for one that has no text.
 #pragma once
 
-#include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include <fmt/core.h>
-
 #include "engine/core/task.h"
-#include "engine/text/locale.h"
+#include "engine/text/localization.h"
 #include "foundation/constants/booster_type.h"
 #include "foundation/localization/localization_constant.h"
 
@@ -23,7 +19,7 @@ public:
   template <class... Args>
   static std::string ToLocalized(std::string_view tableRef, std::string_view entryRef,
                                  const Args&... arguments) {
-    return Lookup(tableRef, entryRef, {fmt::format("{}", arguments)...});
+    return Localization::Current().Get(tableRef, entryRef, arguments...);
   }
   template <class... Args>
   static std::string GetCommon(std::string_view entryRef, const Args&... arguments) {
@@ -55,10 +51,6 @@ public:
   static Task<> AutoDetectLocale();
   // Selects the locale at once, loads its font, and then stores it in the settings.
   static Task<> ChangeLocale(Locale locale);
-
-private:
-  static std::string Lookup(std::string_view tableRef, std::string_view entryRef,
-                            std::initializer_list<std::string> arguments);
 };
 
 }  // namespace magpie
