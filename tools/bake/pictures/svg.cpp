@@ -24,14 +24,16 @@ namespace {
 struct Svg::Data {
   Data(std::string_view source, pugi::xml_node root, std::set<std::string> shown)
       : name(source), sources(std::move(shown)) {
-    for (const pugi::xml_attribute attribute : root.attributes()) attributes[attribute.name()] = attribute.value();
+    for (const pugi::xml_attribute attribute : root.attributes())
+      attributes[attribute.name()] = attribute.value();
     const std::vector<float> box = ParseNumbers(attributes["viewBox"]);
     viewBox = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
 
     SetAttribute(root, "xmlns", "http://www.w3.org/2000/svg");
     const std::string text = ToXml(root, pugi::format_raw);
     GError* error = nullptr;
-    handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+    handle.reset(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
     if (!handle) Fail(name, error);
   }
 
@@ -46,7 +48,7 @@ struct Svg::Data {
 Svg Svg::Load(Job& job, std::string_view source, const SvgParameters& parameters) {
   SvgExpander expander(job);
   pugi::xml_document document;
-  const pugi::xml_node root = expander.AppendSource(document, source, parameters);
+  const pugi::xml_node root = expander.AppendSource(document.root(), source, parameters);
   expander.RequireUsed(source, parameters);
   Svg svg;
   svg._data = std::make_shared<Data>(source, root, expander.Sources());
@@ -56,7 +58,8 @@ Svg Svg::Load(Job& job, std::string_view source, const SvgParameters& parameters
 Svg Svg::FromText(Job& job, std::string_view path, std::string text, const SvgParameters& parameters) {
   SvgExpander expander(job);
   pugi::xml_document document;
-  const pugi::xml_node root = expander.AppendFile(document, {std::string(path), std::move(text)}, parameters);
+  const pugi::xml_node root =
+      expander.AppendFile(document.root(), {std::string(path), std::move(text)}, parameters);
   expander.RequireUsed(path, parameters);
   Svg svg;
   svg._data = std::make_shared<Data>(path, root, expander.Sources());

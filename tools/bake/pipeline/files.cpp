@@ -22,7 +22,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   const fs::path draft = path.string() + ".draft";
   std::ofstream file(draft, std::ios::binary);
-  file.write(bytes.data(), std::ssize(bytes));
+  file << bytes;
   file.close();
   if (!file) throw BakeError(path.string(), "cannot be written");
   fs::rename(draft, path);

@@ -20,9 +20,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 float ParseNumber(std::string_view text) {
   float number = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number);
-  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(number)) {
     throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
   }
   return number;

@@ -77,7 +77,7 @@ void Element::Overlay(Element top) {
 
 std::string Element::ToXml() const {
   pugi::xml_document document;
-  AppendTo(document);
+  AppendTo(document.root());
   return bake::ToXml(document.document_element());
 }
 

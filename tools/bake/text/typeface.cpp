@@ -50,7 +50,7 @@ std::u32string DecodeUtf8(std::string_view text) {
   if (!g_utf8_validate_len(text.data(), text.size(), nullptr))
     throw std::runtime_error("the text is not UTF-8");
   for (const char* next = text.data(); next < text.data() + text.size(); next = g_utf8_next_char(next)) {
-    characters += g_utf8_get_char(next);
+    characters += static_cast<char32_t>(g_utf8_get_char(next));
   }
   return characters;
 }
@@ -89,8 +89,8 @@ std::string Typeface::Subset(std::u32string_view characters) const {
 Bitmap Typeface::Render(std::string_view text, std::string_view language, float size, int height,
                         Color color) const {
   const auto buffer = Owned(hb_buffer_create(), hb_buffer_destroy);
-  hb_buffer_add_utf8(buffer.get(), text.data(), std::ssize(text), 0, -1);
-  hb_buffer_set_language(buffer.get(), hb_language_from_string(language.data(), std::ssize(language)));
+  hb_buffer_add_utf8(buffer.get(), text.data(), text.size(), 0, -1);
+  hb_buffer_set_language(buffer.get(), hb_language_from_string(language.data(), language.size()));
   hb_buffer_guess_segment_properties(buffer.get());
   hb_shape(_font.get(), buffer.get(), nullptr, 0);
 
