@@ -24,10 +24,17 @@ Rect BoundsOf(std::span<const Vertex> corners) {
   return bounds;
 }
 
+int LevelFor(float minification) {
+  int level = 0;
+  while (level + 1 < DrawList::DETAIL_LEVELS && minification > MAX_MINIFICATION * (1 << level)) ++level;
+  return level;
+}
+
 // Goes by the less reduced of the page's two directions, so that a squeezed picture does not blur. A flat
 // triangle tells nothing.
 std::optional<int> DetailLevel(const Paint& paint, const Vertex& a, const Vertex& b, const Vertex& c) {
   if (!paint.texture || paint.texture->AsCoverage()) return 0;
+  if (paint.scale > 0) return LevelFor(1 / paint.scale);
   const Vec2 ab = b.position - a.position;
   const Vec2 ac = c.position - a.position;
   const float doubleArea = std::abs(Cross(ab, ac));
@@ -36,10 +43,7 @@ std::optional<int> DetailLevel(const Paint& paint, const Vertex& a, const Vertex
   const Vec2 uvC = c.uv - a.uv;
   const float slope =
       std::sqrt(std::min(SqrLength(ac * uvB.x - ab * uvC.x), SqrLength(ac * uvB.y - ab * uvC.y)));
-  const float minification = slope * Texture::SIZE / doubleArea;
-  int level = 0;
-  while (level + 1 < DrawList::DETAIL_LEVELS && minification > MAX_MINIFICATION * (1 << level)) ++level;
-  return level;
+  return LevelFor(slope * Texture::SIZE / doubleArea);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ struct Paint {
   const Material* material = nullptr;
   // A promise that nothing shines through, which saves the blending.
   bool isOpaque = false;
+  // Screen pixels to a page pixel, for the parts of a picture that must look equally sharp however each is
+  // stretched. 0 leaves it to be worked out from the corners.
+  float scale = 0;
 };
 
 class DrawList {

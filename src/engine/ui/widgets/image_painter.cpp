@@ -26,7 +26,8 @@ struct Band {
   }
 };
 
-std::array<Band, 3> Slice(float min, float max, float lowPixels, float highPixels, float pixels, float scale) {
+std::array<Band, 3> Slice(float min, float max, float lowPixels, float highPixels, float pixels,
+                          float scale) {
   const float low = min + lowPixels * scale;
   const float high = max - highPixels * scale;
   const float lowShare = lowPixels / pixels;
@@ -44,7 +45,8 @@ void ImagePainter::PaintSliced(const Rect& rect, const Rect& kept, float borderS
   const Sprite::Border& border = sprite->border;
   const auto columns = Slice(rect.min.x, rect.max.x, border.left, border.right, sprite->size.x, borderScale);
   const auto rows = Slice(rect.min.y, rect.max.y, border.bottom, border.top, sprite->size.y, borderScale);
-  const Paint paint{sprite->texture, material};
+  const Paint paint{
+      .texture = sprite->texture, .material = material, .scale = borderScale * Length(toScreen.xAxis)};
   for (const Band& wholeRow : rows) {
     const Band y = wholeRow.Cut(kept.min.y, kept.max.y);
     for (const Band& wholeColumn : columns) {
