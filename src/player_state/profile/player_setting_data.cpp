@@ -66,7 +66,7 @@ std::optional<std::vector<Resource>> PlayerSettingData::LikeFacebook() {
     if (LikedFacebook) {
       return std::nullopt;
     }
-    const std::vector rewards{s_rewardWhenLikeFacebook};
+    std::vector rewards{s_rewardWhenLikeFacebook};
     DataManager& data = Singleton::Of<DataManager>();
     data.AddRewards(rewards);
     data.OnEarnRewards(rewards, EarnSource::LIKE_FACEBOOK, {});
