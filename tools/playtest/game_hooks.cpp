@@ -2,18 +2,69 @@
 
 #include <stdexcept>
 
+#include "engine/ui/navigation/activity_container.h"
+#include "engine/ui/navigation/modal_container.h"
+#include "engine/ui/navigation/screen_container.h"
+#include "foundation/instances/singleton.h"
+#include "platform/system/environment.h"
+#include "player_state/data_manager.h"
 #include "playtest/snapshot.h"
+#include "ui/screens/root/ui_extension.h"
 
 namespace magpie::playtest {
+namespace {
+
+// The interface root builds its containers after the player's state has loaded.
+bool HasStarted() {
+  return ViewContainer::FindByName<ActivityContainer>(ConstantUI::ACTIVITIES) != nullptr;
+}
+
+void RequireStarted() {
+  if (!HasStarted()) throw std::runtime_error("The game has not started yet: run some frames first");
+}
+
+std::vector<std::string> KeysIn(const ViewContainer& container) {
+  std::vector<std::string> keys;
+  for (const View* view : container.Views()) keys.push_back(view->Key());
+  return keys;
+}
+
+void DescribeViews(Snapshot& snapshot) {
+  if (const auto screens = KeysIn(UIExtension::Screens()); !screens.empty()) snapshot.screen = screens.back();
+  snapshot.dialogs = KeysIn(UIExtension::Modals());
+  snapshot.overlays = KeysIn(UIExtension::Activities());
+}
+
+Snapshot::Wallet DescribeWallet() {
+  const auto& data = Singleton::Of<DataManager>();
+  return {.coin = data.GetMoney(MoneyType::COIN),
+          .energy = data.GetMoney(MoneyType::ENERGY),
+          .find = data.GetItem(ItemType::FIND),
+          .compass = data.GetItem(ItemType::COMPASS),
+          .magnet = data.GetItem(ItemType::MAGNET)};
+}
+
+}  // namespace
 
 void PlayLevel(int /*levelType*/, int /*levelId*/) {
+  RequireStarted();
   throw std::runtime_error("The game has no levels yet");
 }
 
-void OpenDialog(const std::string& /*key*/, const std::vector<int>& /*arguments*/) {
-  throw std::runtime_error("The game has no dialogs yet");
+void OpenDialog(const std::string& key, const std::vector<int>& arguments) {
+  RequireStarted();
+  if (!key.starts_with("modal_") || !std::filesystem::exists(FindAssetFolder() / (key + ".template"))) {
+    throw std::invalid_argument("There is no dialog " + key);
+  }
+  ViewArgs args;
+  for (const int argument : arguments) args.Add(argument);
+  UIExtension::OpenModalWhenIdle({key}, std::move(args)).Forget();
 }
 
-void DescribeGame(Snapshot& /*snapshot*/) {}
+void DescribeGame(Snapshot& snapshot) {
+  if (!HasStarted()) return;
+  DescribeViews(snapshot);
+  snapshot.wallet = DescribeWallet();
+}
 
 }  // namespace magpie::playtest

@@ -13,7 +13,8 @@ struct Snapshot;
 void PlayLevel(int levelType, int levelId);
 void OpenDialog(const std::string& key, const std::vector<int>& arguments);
 
-// Fills in the level, the wallet and the targets. It creates no shared instance, so looking changes nothing.
+// Fills in the views, the wallet, the level and the targets. Looking must change nothing, so it asks for no
+// shared instance that the game has not made yet.
 void DescribeGame(Snapshot& snapshot);
 
 }  // namespace magpie::playtest
