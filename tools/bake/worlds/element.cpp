@@ -1,0 +1,102 @@
+#include "bake/worlds/element.h"
+
+#include "bake/pipeline/words.h"
+
+namespace magpie::bake {
+
+Element::Element(const XmlFile& file, pugi::xml_node node, SvgParameters values)
+    : _file(&file), _node(node), _values(std::move(values)) {
+  for (const pugi::xml_attribute attribute : node.attributes()) {
+    try {
+      _attributes[attribute.name()] = SubstituteParameters(attribute.value(), _values);
+    } catch (const std::runtime_error& error) {
+      Fail("{}", error.what());
+    }
+  }
+}
+
+std::vector<Element> Element::Children(SvgParameters values) const {
+  std::vector<Element> children;
+  for (const pugi::xml_node node : _node.children()) {
+    if (node.type() != pugi::node_element) continue;
+    Element child(*_file, node, values);
+    if (child.Name() == "let") {
+      for (const auto& [name, value] : child.Rest()) values[name] = value;
+    } else {
+      children.push_back(std::move(child));
+    }
+  }
+  return children;
+}
+
+std::optional<std::string> Element::Text(const std::string& name) {
+  auto entry = _attributes.extract(name);
+  return entry ? std::optional(std::move(entry.mapped())) : std::nullopt;
+}
+
+std::optional<std::vector<float>> Element::Numbers(const std::string& name, size_t count) {
+  const std::optional<std::string> text = Text(name);
+  if (!text) return std::nullopt;
+  std::vector<float> numbers;
+  try {
+    numbers = ParseNumbers(*text);
+  } catch (const std::runtime_error& error) {
+    Fail("{}: {}", name, error.what());
+  }
+  if (numbers.size() != count) Fail("{}=\"{}\" must be {} number(s)", name, *text, count);
+  return numbers;
+}
+
+std::optional<float> Element::Number(const std::string& name) {
+  const auto numbers = Numbers(name, 1);
+  return numbers ? std::optional(numbers->front()) : std::nullopt;
+}
+
+std::optional<float> Element::Positive(const std::string& name) {
+  const std::optional<float> number = Number(name);
+  if (number && *number <= 0) Fail("{} must be above 0", name);
+  return number;
+}
+
+std::optional<int> Element::Integer(const std::string& name, int min, int max) {
+  const std::optional<float> number = Number(name);
+  if (!number) return std::nullopt;
+  if (*number != std::round(*number) || *number < static_cast<float>(min) || *number > static_cast<float>(max)) {
+    Fail("{} must be a whole number from {} to {}", name, min, max);
+  }
+  return static_cast<int>(*number);
+}
+
+std::optional<bool> Element::Flag(const std::string& name) {
+  const std::optional<int> number = Integer(name, 0, 1);
+  return number ? std::optional(*number == 1) : std::nullopt;
+}
+
+std::optional<Vec2> Element::Point(const std::string& name) {
+  const auto numbers = Numbers(name, 2);
+  return numbers ? std::optional(Vec2(numbers->front(), numbers->back())) : std::nullopt;
+}
+
+std::vector<std::string> Element::Words(const std::string& name) {
+  return Split(Text(name).value_or(""));
+}
+
+SvgParameters Element::Rest() {
+  return std::exchange(_attributes, {});
+}
+
+void Element::Set(const SvgParameters& attributes) {
+  for (const auto& [name, value] : attributes) _attributes[name] = value;
+}
+
+void Element::Finish() const {
+  if (!_attributes.empty()) Fail("has no use for the attribute \"{}\"", _attributes.begin()->first);
+}
+
+Color Element::ToColor(std::string_view text) const {
+  const std::optional<Color> color = Color::Parse(text);
+  if (!color) Fail("\"{}\" is not a colour", text);
+  return *color;
+}
+
+}  // namespace magpie::bake

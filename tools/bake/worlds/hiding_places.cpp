@@ -1,0 +1,65 @@
+#include "bake/worlds/hiding_places.h"
+
+#include "bake/worlds/world.h"
+
+namespace magpie::bake {
+namespace {
+
+constexpr float LOWEST_COVER = 0.6f;
+// How far behind a prop a target stands, and at what height the prop's outline is looked for.
+constexpr float BEHIND = 0.22f;
+constexpr float PEEP_HEIGHT = 0.55f;
+// How far outside the outline a target's middle is: one that peeps out, and one that lies in the open.
+constexpr float PEEP_OUT = 0.08f;
+constexpr float BESIDE = 0.6f;
+// A target needs this much of one surface on every side, or it would hang over a bank.
+constexpr float FOOTING = 0.25f;
+
+// The outermost point of the prop at a target's height, on the left (-1) or the right (1).
+std::optional<float> Flank(const Prop& prop, float side) {
+  constexpr int STEPS = 60;
+  const Rect bounds = prop.Bounds();
+  const Affine toPicture = prop.transform.Inverse();
+  for (int step = 0; step <= STEPS; ++step) {
+    const float x = bounds.Center().x + side * bounds.Width() * (0.5f - static_cast<float>(step) / STEPS);
+    if (prop.picture->Covers(toPicture.Point({x, prop.transform.origin.y + PEEP_HEIGHT}))) return x;
+  }
+  return std::nullopt;
+}
+
+bool HasFooting(const Ground& ground, Vec2 at) {
+  const std::string& surface = ground.SurfaceAt(at);
+  return surface != "edge" && std::ranges::all_of(Corners(Rect{at, at}.Grown(FOOTING)), [&](Vec2 corner) {
+           return ground.SurfaceAt(corner) == surface;
+         });
+}
+
+}  // namespace
+
+void AddHidingPlaces(World& world) {
+  const auto add = [&](Vec2 at) {
+    if (!AllAreasRect().Contains(at) || !HasFooting(world.ground, at)) return;
+    Spot& spot = world.spots.emplace_back();
+    spot.at = at;
+    spot.depth.nearness = -at.y;
+  };
+  for (const Prop& prop : world.props) {
+    if (!prop.offersCover) continue;
+    const Rect bounds = prop.Bounds();
+    const float foot = prop.transform.origin.y;
+    for (const float side : {-1.0f, 1.0f}) {
+      const std::optional<float> flank = bounds.Height() >= LOWEST_COVER ? Flank(prop, side) : std::nullopt;
+      if (flank) add({*flank + side * PEEP_OUT, foot + BEHIND});
+    }
+    const bool isMirrored = prop.transform.xAxis.x < 0;
+    add({isMirrored ? bounds.min.x - BESIDE : bounds.max.x + BESIDE, foot - BEHIND});
+  }
+
+  for (Spot& spot : world.spots) {
+    if (!spot.tags.empty()) continue;
+    spot.tags.push_back(world.ground.SurfaceAt(spot.at));
+    if (spot.tags.front() != "water") spot.tags.emplace_back("ground");
+  }
+}
+
+}  // namespace magpie::bake
