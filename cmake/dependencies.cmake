@@ -10,4 +10,4 @@ pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc icu-i1
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(BAKE REQUIRED IMPORTED_TARGET librsvg-2.0 cairo harfbuzz-subset libpng)
+pkg_check_modules(BAKE REQUIRED IMPORTED_TARGET librsvg-2.0 cairo polyclipping glu harfbuzz-subset libpng)

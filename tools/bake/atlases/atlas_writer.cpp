@@ -104,6 +104,10 @@ void Describe(const Placement& placement, pugi::xml_node element) {
 
 }  // namespace
 
+int CountPages(const std::vector<AtlasSprite>& sprites) {
+  return static_cast<int>(Pack(sprites).size());
+}
+
 int WriteAtlas(Job& job, std::string_view key, const std::vector<AtlasSprite>& sprites) {
   Validate(key, sprites);
   const std::vector<Page> pages = Pack(sprites);

@@ -17,4 +17,7 @@ constexpr int PAGE_SIZE = Texture::SIZE;
 // makes no difference. Throws BakeError for a sprite that is larger than a page and for a name used twice.
 int WriteAtlas(Job& job, std::string_view key, const std::vector<AtlasSprite>& sprites);
 
+// How many pages WriteAtlas would make. No sprite may be larger than a page.
+int CountPages(const std::vector<AtlasSprite>& sprites);
+
 }  // namespace magpie::bake

@@ -20,6 +20,14 @@ std::string PicturePackage::Document(std::string_view name) const {
   return fmt::format(R"(<svg viewBox="0 0 128 128">{}</svg>)", _bodies.at(Resolve(name)));
 }
 
+std::vector<std::string> PicturePackage::Names() const {
+  Load();
+  std::vector<std::string> names;
+  names.reserve(_bodies.size());
+  for (const auto& [name, body] : _bodies) names.push_back(name);
+  return names;
+}
+
 void PicturePackage::Load() const {
   const std::scoped_lock lock(_mutex);
   if (!_bodies.empty()) return;

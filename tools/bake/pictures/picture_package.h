@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace magpie::bake {
 
@@ -23,6 +24,8 @@ public:
   std::string Resolve(std::string_view name) const;
   // A whole SVG document, 128 units square. Throws as Resolve does.
   std::string Document(std::string_view name) const;
+  // Sorted, without the aliases.
+  std::vector<std::string> Names() const;
 
 private:
   void Load() const;

@@ -16,7 +16,7 @@ Rect Core(const Rect& bounds) {
 
 Clearance::Clearance(const World& world) : _ground(world.ground) {
   for (const Prop& prop : world.props) {
-    if (prop.depth.layer != Depth::Layer::Shadow) _reserved.push_back(prop.Bounds());
+    if (prop.IsSolid()) _reserved.push_back(prop.Bounds());
   }
   for (const Spot& spot : world.spots) _reserved.push_back({spot.at + SPOT_ROOM.min, spot.at + SPOT_ROOM.max});
 }
@@ -29,7 +29,7 @@ bool Clearance::Claim(Vec2 at, std::span<const Prop> props, std::span<const std:
   constexpr float FOOT_DEPTH = 0.2f;
   std::optional<Rect> whole;
   for (const Prop& prop : props) {
-    if (prop.depth.layer != Depth::Layer::Shadow) whole = prop.Bounds().Union(whole.value_or(prop.Bounds()));
+    if (prop.IsSolid()) whole = prop.Bounds().Union(whole.value_or(prop.Bounds()));
   }
   const Rect bounds = whole.value_or(Rect{at + SPOT_ROOM.min, at + SPOT_ROOM.max});
   const Rect core = Core(bounds);

@@ -156,7 +156,7 @@ void Composer::AddGround(Element& element, const Context& context) {
     region = Region::Along(shape.lines, width, shape.closed ? LineEnds::Joined : open);
   }
   if (region.IsEmpty()) element.Fail("covers nothing; is it too thin for its rounding?");
-  const Paint paint = Paint::Read(element, _pictures);
+  const GroundPaint paint = GroundPaint::Read(element, _pictures);
   element.Finish();
   _world.ground.Add(region, paint);
 }

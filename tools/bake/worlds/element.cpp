@@ -1,5 +1,7 @@
 #include "bake/worlds/element.h"
 
+#include <cctype>
+
 #include "bake/pipeline/words.h"
 
 namespace magpie::bake {
@@ -7,12 +9,21 @@ namespace magpie::bake {
 Element::Element(const XmlFile& file, pugi::xml_node node, SvgParameters values)
     : _file(&file), _node(node), _values(std::move(values)) {
   for (const pugi::xml_attribute attribute : node.attributes()) {
-    try {
-      _attributes[attribute.name()] = SubstituteParameters(attribute.value(), _values);
-    } catch (const std::runtime_error& error) {
-      Fail("{}", error.what());
-    }
+    _attributes[attribute.name()] = attribute.value();
   }
+}
+
+std::string Element::Substituted(std::string text) const {
+  for (size_t start = text.find('$'); start != std::string::npos; start = text.find('$', start)) {
+    size_t end = start + 1;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    const std::string name = text.substr(start + 1, end - start - 1);
+    const auto value = _values.find(name);
+    if (value == _values.end()) Fail("no <let> or parameter gives ${} a value", name);
+    text.replace(start, end - start, value->second);
+    start += value->second.size();
+  }
+  return text;
 }
 
 std::vector<Element> Element::Children(SvgParameters values) const {
@@ -31,7 +42,7 @@ std::vector<Element> Element::Children(SvgParameters values) const {
 
 std::optional<std::string> Element::Text(const std::string& name) {
   auto entry = _attributes.extract(name);
-  return entry ? std::optional(std::move(entry.mapped())) : std::nullopt;
+  return entry ? std::optional(Substituted(std::move(entry.mapped()))) : std::nullopt;
 }
 
 std::optional<std::vector<float>> Element::Numbers(const std::string& name, size_t count) {
@@ -82,6 +93,7 @@ std::vector<std::string> Element::Words(const std::string& name) {
 }
 
 SvgParameters Element::Rest() {
+  for (auto& [name, value] : _attributes) value = Substituted(value);
   return std::exchange(_attributes, {});
 }
 

@@ -57,6 +57,8 @@ public:
   }
 
 private:
+  std::string Substituted(std::string text) const;
+
   const XmlFile* _file;
   pugi::xml_node _node;
   SvgParameters _values;

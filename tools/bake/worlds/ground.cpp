@@ -8,19 +8,19 @@
 namespace magpie::bake {
 namespace {
 
-std::vector<Paint::Band> ReadBands(Element& element, const std::string& name) {
+std::vector<GroundPaint::Band> ReadBands(Element& element, const std::string& name) {
   const std::vector<std::string> words = element.Words(name);
   if (words.size() % 2 != 0) element.Fail("{} must be pairs of a colour and a width", name);
-  std::vector<Paint::Band> bands;
+  std::vector<GroundPaint::Band> bands;
   for (size_t i = 0; i < words.size(); i += 2) bands.push_back({element.ToColor(words[i]), ParseNumber(words[i + 1])});
   return bands;
 }
 
 }  // namespace
 
-Paint Paint::Read(Element& element, PictureLibrary& pictures) {
+GroundPaint GroundPaint::Read(Element& element, PictureLibrary& pictures) {
   constexpr int LAYER_LIMIT = 100;
-  Paint paint;
+  GroundPaint paint;
   const std::string color = element.Required(element.Text("color"), "color");
   paint.color = element.ToColor(color);
   paint.surface = element.Text("surface").value_or("");
@@ -43,7 +43,7 @@ Paint Paint::Read(Element& element, PictureLibrary& pictures) {
   return paint;
 }
 
-void Ground::Add(const Region& region, const Paint& paint) {
+void Ground::Add(const Region& region, const GroundPaint& paint) {
   if (!_coats.empty() && _coats.back().paint == paint) {
     _coats.back().region = _coats.back().region + region;
   } else {
@@ -60,7 +60,7 @@ void Ground::Finish() {
   for (const Coat& shape : shapes) {
     std::vector<Coat> inwards{shape};
     const auto addBand = [&](const Region& region, Color color) {
-      Paint paint;
+      GroundPaint paint;
       paint.color = color;
       paint.surface = color.a < 1 ? "" : "edge";
       inwards.insert(inwards.begin(), {region, paint});

@@ -14,7 +14,7 @@ class Picture;
 class PictureLibrary;
 
 // How a shape of the ground looks, as its element says.
-struct Paint {
+struct GroundPaint {
   struct Band {
     Color color;
     float width = 0;
@@ -31,8 +31,8 @@ struct Paint {
   float markDensity = 1;
   int layer = 0;
 
-  static Paint Read(Element& element, PictureLibrary& pictures);
-  bool operator==(const Paint&) const = default;
+  static GroundPaint Read(Element& element, PictureLibrary& pictures);
+  bool operator==(const GroundPaint&) const = default;
 };
 
 class Ground {
@@ -40,13 +40,13 @@ public:
   // One colour or pattern over a region. An edge or a lip is a coat of its own, with a plain paint.
   struct Coat {
     Region region;
-    Paint paint;
+    GroundPaint paint;
 
     bool IsOpaque() const { return paint.color.a >= 1; }
   };
 
   // It melts into the shape added before it when both have the same paint.
-  void Add(const Region& region, const Paint& paint);
+  void Add(const Region& region, const GroundPaint& paint);
   // Turns the shapes into coats; call it once, after the last Add.
   void Finish();
 

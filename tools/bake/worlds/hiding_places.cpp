@@ -37,8 +37,20 @@ bool HasFooting(const Ground& ground, Vec2 at) {
 }  // namespace
 
 void AddHidingPlaces(World& world) {
+  std::vector<std::pair<Rect, const Prop*>> solids;
+  for (const Prop& prop : world.props) {
+    if (prop.IsSolid()) solids.emplace_back(prop.Bounds(), &prop);
+  }
+  // A target there would seem to be on a bridge, or in a basin, rather than on the ground.
+  const auto isOverProp = [&](Vec2 at) {
+    return std::ranges::any_of(solids, [&](const auto& solid) {
+      const Prop& prop = *solid.second;
+      return solid.first.Contains(at) && prop.depth < Depth{.nearness = -at.y} &&
+             prop.picture->Covers(prop.transform.Inverse().Point(at));
+    });
+  };
   const auto add = [&](Vec2 at) {
-    if (!AllAreasRect().Contains(at) || !HasFooting(world.ground, at)) return;
+    if (!AllAreasRect().Contains(at) || !HasFooting(world.ground, at) || isOverProp(at)) return;
     Spot& spot = world.spots.emplace_back();
     spot.at = at;
     spot.depth.nearness = -at.y;

@@ -34,6 +34,8 @@ struct Prop {
   int sortingOrder = 0;
 
   Rect Bounds() const { return transform.Bounds(picture->Bounds()); }
+  // Neither a shadow nor a mark on the ground.
+  bool IsSolid() const { return depth.layer == Depth::Layer::Flat || depth.layer == Depth::Layer::Standing; }
 };
 
 // A hiding place.

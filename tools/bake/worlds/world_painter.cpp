@@ -29,7 +29,7 @@ void PaintCoat(cairo_t* context, const Ground::Coat& coat, float pixelsPerUnit) 
     for (const Vec2 point : line) cairo_line_to(context, point.x, point.y);
     cairo_close_path(context);
   }
-  const Paint& paint = coat.paint;
+  const GroundPaint& paint = coat.paint;
   cairo_set_source_rgba(context, paint.color.r, paint.color.g, paint.color.b, paint.color.a);
   if (!paint.pattern) {
     cairo_fill(context);

@@ -53,7 +53,7 @@ World ReadWorld(Job& job, PictureLibrary& pictures, int id) {
   world.focus = root.Point("focus").value_or(world.focus);
   for (int area = 0; area < AREA_COUNT; ++area) world.areaFocus[area] = AreaRect(area).Center();
   Composer composer(job, pictures, world, root.Required(root.Text("art"), "art"));
-  Paint paint = Blaming(root.Where(), [&] { return Paint::Read(root, pictures); });
+  GroundPaint paint = Blaming(root.Where(), [&] { return GroundPaint::Read(root, pictures); });
   if (paint.color.a < 1) root.Fail("needs an opaque colour");
   if (paint.surface.empty()) root.Fail("needs the attribute \"surface\"");
   root.Finish();

@@ -1,0 +1,40 @@
+#include "bake/levels/cover.h"
+
+namespace magpie::bake {
+
+Cover::Cover(const World& world) {
+  for (const Prop& prop : world.props) {
+    if (prop.depth.layer == Depth::Layer::Standing) _screens.push_back({&prop, prop.Bounds(), prop.transform.Inverse()});
+  }
+}
+
+// Points all over what is drawn of an object at the origin.
+const std::vector<Vec2>& Cover::Samples(const ObjectKind& kind) {
+  constexpr int GRID = 20;
+  const auto [entry, isNew] = _samples.try_emplace(&kind);
+  const Rect& bounds = kind.picture->Bounds();
+  for (int cell = 0; isNew && cell < GRID * GRID; ++cell) {
+    const int row = cell / GRID;
+    const Vec2 point = bounds.min + bounds.Size() * (Vec2(cell % GRID, row) + 0.5f) / float{GRID};
+    if (kind.picture->Covers(point)) entry->second.push_back(kind.Placement().Point(point));
+  }
+  return entry->second;
+}
+
+float Cover::VisibleShare(const ObjectKind& kind, const Spot& spot) {
+  const auto [entry, isNew] = _shares.try_emplace({&kind, &spot});
+  if (!isNew) return entry->second;
+
+  const Vec2 position = kind.PositionAt(spot);
+  const Rect bounds = Rect::FromCenter(position, kind.Size());
+  std::vector<Vec2> visible = Samples(kind);
+  const size_t all = std::max<size_t>(visible.size(), 1);
+  const auto nearer = std::ranges::partition_point(_screens, [&](const Screen& screen) { return screen.prop->sortingOrder < spot.sortingOrder; });
+  for (const Screen& screen : std::span(nearer, _screens.end())) {
+    if (!screen.bounds.Overlaps(bounds)) continue;
+    std::erase_if(visible, [&](Vec2 sample) { return screen.prop->picture->Covers(screen.toPicture.Point(position + sample)); });
+  }
+  return entry->second = static_cast<float>(visible.size()) / static_cast<float>(all);
+}
+
+}  // namespace magpie::bake

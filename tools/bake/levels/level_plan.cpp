@@ -1,0 +1,84 @@
+#include "bake/levels/level_plan.h"
+
+#include <fmt/ranges.h>
+
+#include "bake/pipeline/job.h"
+#include "bake/pipeline/words.h"
+#include "bake/worlds/element.h"
+#include "foundation/constants/level_type.h"
+
+namespace magpie::bake {
+namespace {
+
+// By LevelType.
+constexpr std::array<std::string_view, 10> TYPE_NAMES{"story",  "match",   "coin",   "black-white", "daily",
+                                                      "weekly", "balloon", "kitten", "crime",       "gemstone"};
+constexpr int HIGHEST_MAP = 9999;
+constexpr int HIGHEST_VARIANT = 99;
+// An id on the map has three digits to tell the copies apart.
+constexpr float MOST_OF_A_KIND = 999;
+
+std::vector<LevelPlan::Wish> ReadWishes(const Element& element, const ObjectKinds& kinds, int world) {
+  std::vector<LevelPlan::Wish> wishes;
+  for (const std::string& word : Split(element.Content())) {
+    const size_t mark = std::min(word.find_first_of("*@"), word.size());
+    const ObjectKind& kind = kinds.Find(word.substr(0, mark), world);
+    const std::string_view rest = std::string_view(word).substr(mark);
+    const float count = rest.starts_with('*') ? ParseNumber(rest.substr(1)) : 1;
+    if (count < 1 || count > MOST_OF_A_KIND) element.Fail("{}: the number must be from 1 to {}", word, MOST_OF_A_KIND);
+    wishes.insert(wishes.end(), static_cast<size_t>(count), {&kind, std::string(rest.starts_with('@') ? rest.substr(1) : "")});
+  }
+  if (wishes.empty()) element.Fail("hides nothing");
+  return wishes;
+}
+
+LevelPlan ReadPlan(Element& level, const ObjectKinds& kinds, int world) {
+  LevelPlan plan;
+  plan.where = level.Where();
+  const auto* type = std::ranges::find(TYPE_NAMES, level.Required(level.Text("type"), "type"));
+  if (type == TYPE_NAMES.end()) level.Fail("the type must be one of {}", fmt::join(TYPE_NAMES, ", "));
+  plan.type = static_cast<int>(type - TYPE_NAMES.begin());
+  plan.map = level.Required(level.Integer("map", 1, HIGHEST_MAP), "map");
+  plan.variant = level.Integer("variant", 0, HIGHEST_VARIANT).value_or(0);
+  plan.seed = level.Text("seed").value_or("");
+  const float hardness = level.Positive("hard").value_or(LevelPlan::Part().hardness);
+
+  if (plan.type != LevelType::CLASSIC && plan.type != LevelType::EVENT_ZEREVE) {
+    plan.parts.push_back({level.Integer("area", 0, AREA_COUNT - 1), hardness, ReadWishes(level, kinds, world), plan.where});
+  } else {
+    for (Element& area : level.Children()) {
+      const int index = static_cast<int>(plan.parts.size());
+      if (area.Integer("index", 0, AREA_COUNT - 1) != index) area.Fail("must have index=\"{}\"", index);
+      plan.parts.push_back({index, area.Positive("hard").value_or(hardness),
+                            Blaming(area.Where(), [&] { return ReadWishes(area, kinds, world); }), area.Where()});
+      area.Finish();
+    }
+    if (plan.parts.size() != AREA_COUNT) level.Fail("needs {} <area>s", AREA_COUNT);
+  }
+  level.Finish();
+  return plan;
+}
+
+}  // namespace
+
+std::string LevelPlan::Name() const {
+  return fmt::format("{}:{}{}", LevelTypeName(type), map, variant == 0 ? "" : fmt::format(":{}", variant));
+}
+
+std::string_view LevelTypeName(int type) {
+  return TYPE_NAMES.at(type);
+}
+
+std::vector<LevelPlan> ReadLevelPlans(Job& job, const ObjectKinds& kinds, int world) {
+  const std::string path = fmt::format("levels/{}.xml", world);
+  std::vector<LevelPlan> plans;
+  job.Check(path, [&] {
+    const XmlFile file(path, job.Read(path));
+    for (Element& level : Element(file, file.Root()).Children()) {
+      job.Check(level.Where(), [&] { plans.push_back(ReadPlan(level, kinds, world)); });
+    }
+  });
+  return plans;
+}
+
+}  // namespace magpie::bake

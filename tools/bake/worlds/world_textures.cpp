@@ -1,0 +1,156 @@
+#include "bake/worlds/world_textures.h"
+
+#include <fmt/ranges.h>
+
+#include "bake/atlases/atlas_writer.h"
+#include "bake/pipeline/job.h"
+
+namespace magpie::bake {
+namespace {
+
+// Between these lengths, in units, the resolution falls from the sharpest to the softest.
+constexpr float SHARPEST_UP_TO = 2;
+constexpr float SOFTEST_FROM = 5;
+constexpr float SOFTEST_PIXELS_PER_UNIT = 128;
+constexpr float PATTERN_PIXELS_PER_UNIT = 160;
+// One pixel of the smallest mip level. Tiles are cut on this grid, so that neighbours shrink alike.
+constexpr int BLOCK = 4;
+constexpr int LARGEST_TILE = 328;  // Three fit across a page, with their overlap and padding.
+
+struct Use {
+  const Picture* picture = nullptr;
+  float scale = 0;
+  bool isPattern = false;
+  Rect rect;
+  Bitmap bitmap;
+};
+
+int RoundUp(int pixels) {
+  return (pixels + BLOCK - 1) / BLOCK * BLOCK;
+}
+
+std::vector<Use> FindUses(const World& world) {
+  std::map<std::string_view, Use> byLabel;
+  for (const Prop& prop : world.props) {
+    Use& use = byLabel[prop.picture->Label()];
+    use.picture = prop.picture;
+    // A shadow is blurred anyway.
+    use.scale = std::max(use.scale, prop.depth.layer == Depth::Layer::Shadow ? 1 : Length(prop.transform.yAxis));
+  }
+  for (const Ground::Coat& coat : world.ground.Coats()) {
+    if (const Picture* pattern = coat.paint.pattern) byLabel[pattern->Label()] = {pattern, 1, true};
+  }
+  std::vector<Use> uses;
+  uses.reserve(byLabel.size());
+  for (const auto& [label, use] : byLabel) uses.push_back(use);
+  return uses;
+}
+
+void Render(Use& use) {
+  const Picture& picture = *use.picture;
+  const auto pixels = [](float length) { return RoundUp(static_cast<int>(std::ceil(length))); };
+  if (use.isPattern) {
+    const Vec2 size = picture.Frame().Size() * PATTERN_PIXELS_PER_UNIT;
+    use.bitmap = picture.Render(picture.Frame(), pixels(size.x), pixels(size.y));
+    return;
+  }
+  const float softness = Clamp01((picture.LongestSide() * use.scale - SHARPEST_UP_TO) / (SOFTEST_FROM - SHARPEST_UP_TO));
+  const float density = use.scale * Lerp(SHARPEST_PIXELS_PER_UNIT, SOFTEST_PIXELS_PER_UNIT, softness);
+  // A clear rim lets the filter soften an edge that runs along the bounds.
+  const Vec2 size = picture.Bounds().Size() * density + 2.0f * BLOCK;
+  const int width = pixels(size.x), height = pixels(size.y);
+  use.rect = Rect::FromCenter(picture.Bounds().Center(), Vec2(width, height) / density);
+  use.bitmap = picture.Render(use.rect, width, height);
+}
+
+PixelRect Grown(const PixelRect& rect, int margin, const PixelRect& limits) {
+  const int x = std::max(rect.x - margin, limits.x), y = std::max(rect.y - margin, limits.y);
+  return {x, y, std::min(rect.Right() + margin, limits.Right()) - x, std::min(rect.Bottom() + margin, limits.Bottom()) - y};
+}
+
+// The part of a cell that has anything in it, on the grid of blocks and with a clear rim.
+std::optional<PixelRect> Trimmed(const Bitmap& bitmap, const PixelRect& cell) {
+  const PixelRect visible = bitmap.Cropped(cell).VisibleBounds();
+  if (visible.width == 0) return std::nullopt;
+  const int x = visible.x / BLOCK * BLOCK, y = visible.y / BLOCK * BLOCK;
+  return Grown({cell.x + x, cell.y + y, RoundUp(visible.Right()) - x, RoundUp(visible.Bottom()) - y}, BLOCK, cell);
+}
+
+}  // namespace
+
+WorldTextures::WorldTextures(Job& job, const World& world) {
+  std::vector<Use> uses = FindUses(world);
+  job.ForEach(uses.size(), [&](size_t i) { Render(uses[i]); });
+  for (const Use& use : uses) {
+    if (use.isPattern) {
+      AddPattern(*use.picture, use.bitmap);
+    } else {
+      AddTiles(*use.picture, use.bitmap, use.rect);
+    }
+  }
+}
+
+size_t WorldTextures::AddSprite(Bitmap bitmap) {
+  _sprites.push_back({.name = fmt::to_string(_sprites.size()), .bitmap = std::move(bitmap)});
+  return _sprites.size() - 1;
+}
+
+void WorldTextures::AddTiles(const Picture& picture, const Bitmap& bitmap, const Rect& rect) {
+  const PixelRect whole{0, 0, bitmap.Width(), bitmap.Height()};
+  const auto tileLength = [](int length) {
+    // Something not much larger than a tile is cheaper whole.
+    const int count = length < LARGEST_TILE * 3 / 2 ? 1 : (length + LARGEST_TILE - 1) / LARGEST_TILE;
+    return RoundUp((length + count - 1) / count);
+  };
+  const auto toRect = [&](const PixelRect& part) {
+    const Vec2 pixel = rect.Size() / Vec2(whole.width, whole.height);
+    return Rect{rect.min + pixel * Vec2(part.x, whole.height - part.Bottom()),
+                rect.min + pixel * Vec2(part.Right(), whole.height - part.y)};
+  };
+  const int width = tileLength(whole.width), height = tileLength(whole.height);
+  std::vector<Tile>& tiles = _tiles[&picture];
+  for (int y = 0; y < whole.height; y += height) {
+    for (int x = 0; x < whole.width; x += width) {
+      const std::optional<PixelRect> drawn = Trimmed(bitmap, Grown({x, y, width, height}, 0, whole));
+      if (!drawn) continue;
+      const PixelRect stored = Grown(*drawn, width < whole.width || height < whole.height ? BLOCK : 0, whole);
+      tiles.push_back({AddSprite(bitmap.Cropped(stored)), toRect(stored), toRect(*drawn)});
+    }
+  }
+}
+
+void WorldTextures::AddPattern(const Picture& picture, const Bitmap& bitmap) {
+  const int width = bitmap.Width(), height = bitmap.Height();
+  Bitmap wrapped(width + 2 * BLOCK, height + 2 * BLOCK);
+  for (int y = 0; y < wrapped.Height(); ++y) {
+    for (int x = 0; x < wrapped.Width(); ++x) {
+      wrapped.At(x, y) = bitmap.At((x + width - BLOCK) % width, (y + height - BLOCK) % height);
+    }
+  }
+  const Vec2 size = picture.Frame().Size();
+  const Vec2 rim = size * float{BLOCK} / Vec2(width, height);
+  _tiles[&picture] = {{AddSprite(std::move(wrapped)), {-rim, size + rim}, {Vec2(0), size}}};
+}
+
+std::string WorldTextures::Dearest() const {
+  constexpr size_t COUNT = 12;
+  std::vector<std::pair<float, std::string_view>> costs;
+  for (const auto& [picture, tiles] : _tiles) {
+    int pixels = 0;
+    for (const Tile& tile : tiles) pixels += _sprites[tile.sprite].bitmap.Width() * _sprites[tile.sprite].bitmap.Height();
+    costs.emplace_back(static_cast<float>(pixels) / (PAGE_SIZE * PAGE_SIZE), picture->Label());
+  }
+  std::ranges::sort(costs, std::greater());
+  costs.resize(std::min(costs.size(), COUNT));
+  std::vector<std::string> entries;
+  entries.reserve(costs.size());
+  for (const auto& [pages, label] : costs) entries.push_back(fmt::format("{} {:.2f}", label, pages));
+  return fmt::format("{}", fmt::join(entries, ", "));
+}
+
+void WorldTextures::CheckBudget(Job& job, int world, int pages) const {
+  if (pages <= PAGE_BUDGET) return;
+  job.Report(BakeError(fmt::format("worlds/{}.xml", world), "its pictures take {} atlas pages of {}; use fewer colours or smaller sizes of the dearest: {}", pages, PAGE_BUDGET, Dearest()));
+}
+
+}  // namespace magpie::bake
