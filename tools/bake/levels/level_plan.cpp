@@ -4,7 +4,7 @@
 
 #include "bake/pipeline/job.h"
 #include "bake/pipeline/words.h"
-#include "bake/worlds/element.h"
+#include "bake/worlds/source_element.h"
 #include "foundation/constants/level_type.h"
 
 namespace magpie::bake {
@@ -18,7 +18,7 @@ constexpr int HIGHEST_VARIANT = 99;
 // An id on the map has three digits to tell the copies apart.
 constexpr float MOST_OF_A_KIND = 999;
 
-std::vector<LevelPlan::Wish> ReadWishes(const Element& element, const ObjectKinds& kinds, int world) {
+std::vector<LevelPlan::Wish> ReadWishes(const SourceElement& element, const ObjectKinds& kinds, int world) {
   std::vector<LevelPlan::Wish> wishes;
   for (const std::string& word : Split(element.Content())) {
     const size_t mark = std::min(word.find_first_of("*@"), word.size());
@@ -32,7 +32,7 @@ std::vector<LevelPlan::Wish> ReadWishes(const Element& element, const ObjectKind
   return wishes;
 }
 
-LevelPlan ReadPlan(Element& level, const ObjectKinds& kinds, int world) {
+LevelPlan ReadPlan(SourceElement& level, const ObjectKinds& kinds, int world) {
   LevelPlan plan;
   plan.where = level.Where();
   const auto* type = std::ranges::find(TYPE_NAMES, level.Required(level.Text("type"), "type"));
@@ -46,7 +46,7 @@ LevelPlan ReadPlan(Element& level, const ObjectKinds& kinds, int world) {
   if (plan.type != LevelType::CLASSIC && plan.type != LevelType::EVENT_ZEREVE) {
     plan.parts.push_back({level.Integer("area", 0, AREA_COUNT - 1), hardness, ReadWishes(level, kinds, world), plan.where});
   } else {
-    for (Element& area : level.Children()) {
+    for (SourceElement& area : level.Children()) {
       const int index = static_cast<int>(plan.parts.size());
       if (area.Integer("index", 0, AREA_COUNT - 1) != index) area.Fail("must have index=\"{}\"", index);
       plan.parts.push_back({index, area.Positive("hard").value_or(hardness),
@@ -74,7 +74,7 @@ std::vector<LevelPlan> ReadLevelPlans(Job& job, const ObjectKinds& kinds, int wo
   std::vector<LevelPlan> plans;
   job.Check(path, [&] {
     const XmlFile file(path, job.Read(path));
-    for (Element& level : Element(file, file.Root()).Children()) {
+    for (SourceElement& level : SourceElement(file, file.Root()).Children()) {
       job.Check(level.Where(), [&] { plans.push_back(ReadPlan(level, kinds, world)); });
     }
   });

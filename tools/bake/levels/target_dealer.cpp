@@ -20,7 +20,7 @@ constexpr float TOP_MARGIN = 2.5f;
 constexpr float TAP_GAP = 0.1f;
 
 // What counts in choosing among the places that fit, beside being as hard as wanted (1 for each step off).
-constexpr float HAND_PLACED_BONUS = 0.9f;
+constexpr std::array ORIGIN_BONUS{0.9f, 0.0f, -0.8f};  // By Spot::Origin.
 constexpr float SPREAD_WEIGHT = 3;
 constexpr float KIND_SPREAD_WEIGHT = 1.2f;
 constexpr float CHANCE_WEIGHT = 0.7f;
@@ -111,7 +111,7 @@ private:
         nearest = std::min(nearest, distance);
         if (other.kind == target.kind) nearestOfKind = std::min(nearestOfKind, distance);
       }
-      const float score = (target.spot->byHand ? HAND_PLACED_BONUS : 0) - std::abs(target.Hardness() - wanted) +
+      const float score = ORIGIN_BONUS[static_cast<size_t>(target.spot->origin)] - std::abs(target.Hardness() - wanted) +
                           SPREAD_WEIGHT * nearest / evenDistance + KIND_SPREAD_WEIGHT * nearestOfKind / (size.x / 2) +
                           _dice.Between(0, CHANCE_WEIGHT);
       if (!best || score > bestScore) {

@@ -62,10 +62,10 @@ void Overlay::DrawSpots(std::span<const Spot> spots) {
     for (const Spot& spot : spots) {
       if (!_view.Contains(spot.at)) continue;
       const Vec2 at = ToPixels(spot.at);
-      cairo_arc(context, at.x, at.y, spot.byHand ? 4 : 2, 0, FULL_TURN);
-      cairo_set_source_rgb(context, spot.byHand ? 1 : 0, 0, 1);
+      cairo_arc(context, at.x, at.y, spot.IsByHand() ? 4 : 2, 0, FULL_TURN);
+      cairo_set_source_rgb(context, spot.IsByHand() ? 1 : 0, 0, 1);
       cairo_fill(context);
-      if (!spot.byHand) continue;
+      if (!spot.IsByHand()) continue;
       DrawCaption(context, at + Vec2(0, TEXT_SIZE), spot.name.empty() ? fmt::format("{}", fmt::join(spot.tags, " ")) : "@" + spot.name);
     }
   });

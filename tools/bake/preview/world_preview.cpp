@@ -69,7 +69,7 @@ void PrintArea(const World& world, int area) {
   std::map<std::string, int> byHand, automatic;
   for (const Spot& spot : world.spots) {
     if (!rect.Contains(spot.at)) continue;
-    for (const std::string& tag : spot.tags) ++(spot.byHand ? byHand : automatic)[tag];
+    for (const std::string& tag : spot.tags) ++(spot.IsByHand() ? byHand : automatic)[tag];
   }
   const auto list = [](const std::map<std::string, int>& counts) {
     std::string text;
@@ -83,7 +83,7 @@ void PrintArea(const World& world, int area) {
 void PrintLevel(const LevelPlan& plan, std::span<const Target> targets) {
   std::array<int, 3> byHardness{};
   for (const Target& target : targets) ++byHardness[std::clamp<long>(std::lround(target.Hardness()), 1, 3) - 1];
-  const auto byHand = std::ranges::count_if(targets, [](const Target& target) { return target.spot->byHand; });
+  const auto byHand = std::ranges::count_if(targets, [](const Target& target) { return target.spot->IsByHand(); });
   fmt::print("{}: {} targets ({} plain, {} take a look, {} a search), {} at spots placed by hand\n", plan.Name(),
              targets.size(), byHardness[0], byHardness[1], byHardness[2], byHand);
 }

@@ -10,7 +10,7 @@ namespace magpie::bake {
 namespace {
 
 // The scale that size, w or h asks for.
-float ReadSize(Element& element, const Picture& picture) {
+float ReadSize(SourceElement& element, const Picture& picture) {
   if (const auto size = element.Positive("size")) return *size / picture.LongestSide();
   if (const auto width = element.Positive("w")) return *width / picture.Bounds().Width();
   if (const auto height = element.Positive("h")) return *height / picture.Bounds().Height();
@@ -18,7 +18,7 @@ float ReadSize(Element& element, const Picture& picture) {
 }
 
 // A size given to a group replaces that of its first picture, in whichever way either is written.
-void HandOn(const SvgParameters& attributes, Element& element) {
+void HandOn(const SvgParameters& attributes, SourceElement& element) {
   static const std::array<std::string, 3> SIZES{"size", "w", "h"};
   if (std::ranges::any_of(SIZES, [&](const std::string& name) { return attributes.contains(name); })) {
     for (const std::string& name : SIZES) element.Text(name);
@@ -35,11 +35,11 @@ Composer::Composer(Job& job, PictureLibrary& pictures, World& world, const std::
       _folders{fmt::format("{}{}/", PictureLibrary::SCENERY_FOLDER, art),
                fmt::format("{}common/", PictureLibrary::SCENERY_FOLDER)} {}
 
-void Composer::Compose(const Element& root) {
+void Composer::Compose(const SourceElement& root) {
   for (const std::string& path : _job.List("worlds/shared", ".xml")) {
     _job.Check(path, [&] {
       const XmlFile& file = Open(path);
-      for (const Element& other : Gather({file, file.Root()}, {path})) other.Fail("must be inside a <define>");
+      for (const SourceElement& other : Gather({file, file.Root()}, {path})) other.Fail("must be inside a <define>");
     });
   }
   AddAll(Gather(root, {}), {});
@@ -53,7 +53,7 @@ void Composer::Compose(const Element& root) {
   AddGroundMarks(_world);
 }
 
-void Composer::Guarded(const Element& element, const std::function<void()>& action) {
+void Composer::Guarded(const SourceElement& element, const std::function<void()>& action) {
   try {
     action();
   } catch (const std::runtime_error& error) {
@@ -68,9 +68,9 @@ const XmlFile& Composer::Open(const std::string& path) {
   return _files.emplace_back(path, _job.Read(path));
 }
 
-std::vector<Element> Composer::Gather(const Element& parent, std::set<std::string> openFiles) {
-  std::vector<Element> elements;
-  for (Element& child : parent.Children()) {
+std::vector<SourceElement> Composer::Gather(const SourceElement& parent, std::set<std::string> openFiles) {
+  std::vector<SourceElement> elements;
+  for (SourceElement& child : parent.Children()) {
     Guarded(child, [&] {
       if (child.Name() == "define") {
         const std::string name = child.Required(child.Text("name"), "name");
@@ -88,11 +88,11 @@ std::vector<Element> Composer::Gather(const Element& parent, std::set<std::strin
   return elements;
 }
 
-void Composer::AddAll(const std::vector<Element>& elements, const Context& context, Extras* extras) {
-  for (const Element& element : elements) Add(element, context, extras);
+void Composer::AddAll(const std::vector<SourceElement>& elements, const Context& context, Extras* extras) {
+  for (const SourceElement& element : elements) Add(element, context, extras);
 }
 
-void Composer::Add(Element element, const Context& context, Extras* extras) {
+void Composer::Add(SourceElement element, const Context& context, Extras* extras) {
   Guarded(element, [&] {
     const std::string name(element.Name());
     if (name == "fill" || name == "stroke") {
@@ -121,7 +121,7 @@ void Composer::Add(Element element, const Context& context, Extras* extras) {
   });
 }
 
-Composer::Context Composer::Enter(Element& element, Context context) {
+Composer::Context Composer::Enter(SourceElement& element, Context context) {
   const float unit = context.transform.yAxis.y;
   context.lift += element.Number("lift").value_or(0) * unit;
   context.depthShift += element.Number("depth").value_or(0) * unit;
@@ -136,7 +136,7 @@ Depth Composer::NextDepth(const Context& context) {
   return {Depth::Layer::Standing, nearness, ++_sequence};
 }
 
-void Composer::AddGround(Element& element, const Context& context) {
+void Composer::AddGround(SourceElement& element, const Context& context) {
   if (_isScattering) element.Fail("cannot be part of what is scattered");
   const bool isFill = element.Name() == "fill";
   Shape shape = ReadShape(element, isFill || element.Flag("closed").value_or(false));
@@ -161,7 +161,7 @@ void Composer::AddGround(Element& element, const Context& context) {
   _world.ground.Add(region, paint);
 }
 
-void Composer::AddSpot(Element& element, const Context& context) {
+void Composer::AddSpot(SourceElement& element, const Context& context) {
   const Context inner = Enter(element, context);
   Spot spot;
   spot.at = inner.transform.origin + Vec2(0, inner.lift);
@@ -170,15 +170,14 @@ void Composer::AddSpot(Element& element, const Context& context) {
   if (const auto max = element.Positive("max")) spot.maxSize = *max * inner.transform.yAxis.y;
   spot.hardness = element.Positive("hard");
   spot.name = element.Text("name").value_or("");
-  spot.byHand = true;
   element.Finish();
   _world.spots.push_back(std::move(spot));
 }
 
-void Composer::AddThing(Element& element, const std::string& name, const Context& context, Extras* extras) {
+void Composer::AddThing(SourceElement& element, const std::string& name, const Context& context, Extras* extras) {
   if (name.empty()) return;
   std::vector<Rider> riders;
-  for (Element& child : element.Children()) riders.push_back({std::move(child), context.defines});
+  for (SourceElement& child : element.Children()) riders.push_back({std::move(child), context.defines});
   if (extras) {
     const Extras taken = std::exchange(*extras, {});
     HandOn(taken.attributes, element);
@@ -192,8 +191,8 @@ void Composer::AddThing(Element& element, const std::string& name, const Context
   }
 }
 
-void Composer::AddDefined(Element& element, const std::string& name, Context context, std::vector<Rider> riders) {
-  Element define = _defines.at(name);
+void Composer::AddDefined(SourceElement& element, const std::string& name, Context context, std::vector<Rider> riders) {
+  SourceElement define = _defines.at(name);
   SvgParameters values = define.Values();
   for (const auto& [parameter, fallback] : define.Rest()) values[parameter] = element.Text(parameter).value_or(fallback);
   Extras extras{element.Rest(), std::move(riders)};
@@ -203,13 +202,13 @@ void Composer::AddDefined(Element& element, const std::string& name, Context con
   if (!extras.riders.empty()) element.Fail("has no picture for its children to be on");
 }
 
-void Composer::AddPicture(Element& element, const std::string& name, const Context& context,
+void Composer::AddPicture(SourceElement& element, const std::string& name, const Context& context,
                           std::vector<Rider> riders) {
   const float turn = element.Number("turn").value_or(0);
   const std::optional<bool> flat = element.Flag("flat");
   const float shadowScale = element.Number("shadow").value_or(1);
   const bool offersCover = element.Flag("hide").value_or(true);
-  Element sizing = element;
+  SourceElement sizing = element;
   for (const char* size : {"size", "w", "h"}) element.Text(size);
   const Picture& picture = _pictures.Load(_pictures.Locate(name, _folders), element.Rest());
   const Vec2 size(ReadSize(sizing, picture));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/worlds/element.h"
+#include "bake/worlds/source_element.h"
 #include "bake/worlds/world.h"
 
 namespace magpie::bake {
@@ -23,7 +23,7 @@ public:
   Composer(Job& job, PictureLibrary& pictures, World& world, const std::string& art);
 
   // Faults are reported to the job, each once, and the element is left out. Call it once.
-  void Compose(const Element& root);
+  void Compose(const SourceElement& root);
 
 private:
   // What an element inherits from those around it.
@@ -36,7 +36,7 @@ private:
   };
   // An element with the context of the file that it was written in.
   struct Rider {
-    Element element;
+    SourceElement element;
     std::set<std::string> defines;
   };
   // What the user of a defined group hands on to the group's first picture.
@@ -45,26 +45,26 @@ private:
     std::vector<Rider> riders;
   };
   struct Scatter {
-    Element element;
+    SourceElement element;
     Context context;
   };
 
-  void Guarded(const Element& element, const std::function<void()>& action);
+  void Guarded(const SourceElement& element, const std::function<void()>& action);
   const XmlFile& Open(const std::string& path);
   // Notes the defines and gives the other children, with those of included files in their place.
-  std::vector<Element> Gather(const Element& parent, std::set<std::string> openFiles);
+  std::vector<SourceElement> Gather(const SourceElement& parent, std::set<std::string> openFiles);
 
-  void Add(Element element, const Context& context, Extras* extras = nullptr);
-  void AddAll(const std::vector<Element>& elements, const Context& context, Extras* extras = nullptr);
-  void AddGround(Element& element, const Context& context);
-  void AddSpot(Element& element, const Context& context);
-  void AddThing(Element& element, const std::string& name, const Context& context, Extras* extras);
-  void AddDefined(Element& element, const std::string& name, Context context, std::vector<Rider> riders);
-  void AddPicture(Element& element, const std::string& name, const Context& context, std::vector<Rider> riders);
-  void AddRow(Element& element, const Context& context);
-  void AddScatter(Element& element, const Context& context, Clearance& clearance);
+  void Add(SourceElement element, const Context& context, Extras* extras = nullptr);
+  void AddAll(const std::vector<SourceElement>& elements, const Context& context, Extras* extras = nullptr);
+  void AddGround(SourceElement& element, const Context& context);
+  void AddSpot(SourceElement& element, const Context& context);
+  void AddThing(SourceElement& element, const std::string& name, const Context& context, Extras* extras);
+  void AddDefined(SourceElement& element, const std::string& name, Context context, std::vector<Rider> riders);
+  void AddPicture(SourceElement& element, const std::string& name, const Context& context, std::vector<Rider> riders);
+  void AddRow(SourceElement& element, const Context& context);
+  void AddScatter(SourceElement& element, const Context& context, Clearance& clearance);
 
-  static Context Enter(Element& element, Context context);
+  static Context Enter(SourceElement& element, Context context);
   Depth NextDepth(const Context& context);
 
   Job& _job;
@@ -72,7 +72,7 @@ private:
   World& _world;
   std::vector<std::string> _folders;
   std::deque<XmlFile> _files;
-  std::map<std::string, Element, std::less<>> _defines;
+  std::map<std::string, SourceElement, std::less<>> _defines;
   std::vector<Scatter> _scatters;
   std::set<std::string> _faults;
   int _sequence = 0;

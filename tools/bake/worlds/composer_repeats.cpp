@@ -30,20 +30,20 @@ Line PointsAlong(Line line, bool closed, std::optional<int> count, float step) {
 }
 
 // The throws follow from where the shape lies, so that editing another line of the file leaves them alone.
-Dice DiceFor(Element& element, const Shape& shape, const Affine& transform) {
+Dice DiceFor(SourceElement& element, const Shape& shape, const Affine& transform) {
   if (shape.lines.empty()) element.Fail("has an empty shape");
   return Dice(ToString(transform.Point(shape.lines.front().front())) + element.Text("seed").value_or(""));
 }
 
-std::vector<Element> Choices(const Element& element) {
-  std::vector<Element> children = element.Children();
+std::vector<SourceElement> Choices(const SourceElement& element) {
+  std::vector<SourceElement> children = element.Children();
   if (children.empty()) element.Fail("needs children to place");
   return children;
 }
 
 }  // namespace
 
-void Composer::AddRow(Element& element, const Context& context) {
+void Composer::AddRow(SourceElement& element, const Context& context) {
   const Context outer = Enter(element, context);
   const Shape shape = ReadShape(element, element.Flag("closed").value_or(false));
   const std::optional<int> count = element.Integer("count", 1, MOST_COPIES);
@@ -53,7 +53,7 @@ void Composer::AddRow(Element& element, const Context& context) {
   Dice dice = DiceFor(element, shape, outer.transform);
   element.Finish();
 
-  const std::vector<Element> children = Choices(element);
+  const std::vector<SourceElement> children = Choices(element);
   size_t turn = 0;
   for (const Line& line : shape.lines) {
     for (const Vec2 point : PointsAlong(line, shape.closed, count, step)) {
@@ -65,7 +65,7 @@ void Composer::AddRow(Element& element, const Context& context) {
   }
 }
 
-void Composer::AddScatter(Element& element, const Context& context, Clearance& clearance) {
+void Composer::AddScatter(SourceElement& element, const Context& context, Clearance& clearance) {
   constexpr int TRIES_PER_COPY = 25;
   constexpr float USUAL_VARY = 0.15f;
   const Shape shape = ReadShape(element, true);
@@ -79,14 +79,14 @@ void Composer::AddScatter(Element& element, const Context& context, Clearance& c
   Dice dice = DiceFor(element, shape, context.transform);
   element.Finish();
 
-  std::vector<Element> children = Choices(element);
+  std::vector<SourceElement> children = Choices(element);
   std::vector<float> weights;  // Running totals.
-  for (Element& child : children) {
+  for (SourceElement& child : children) {
     weights.push_back((weights.empty() ? 0 : weights.back()) + child.Positive("weight").value_or(1));
   }
 
   for (int copy = 0; copy < count; ++copy) {
-    const Element& child = children[std::ranges::lower_bound(weights, dice.Between(0, weights.back())) - weights.begin()];
+    const SourceElement& child = children[std::ranges::lower_bound(weights, dice.Between(0, weights.back())) - weights.begin()];
     for (int attempt = 0; attempt < TRIES_PER_COPY; ++attempt) {
       const Vec2 at = dice.Inside(region.Bounds());
       const float scale = 1 + dice.Between(-vary, vary);

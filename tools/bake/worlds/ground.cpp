@@ -1,14 +1,14 @@
 #include "bake/worlds/ground.h"
 
 #include "bake/pipeline/words.h"
-#include "bake/worlds/element.h"
+#include "bake/worlds/source_element.h"
 #include "bake/worlds/picture_library.h"
 #include "bake/worlds/world_frame.h"
 
 namespace magpie::bake {
 namespace {
 
-std::vector<GroundPaint::Band> ReadBands(Element& element, const std::string& name) {
+std::vector<GroundPaint::Band> ReadBands(SourceElement& element, const std::string& name) {
   const std::vector<std::string> words = element.Words(name);
   if (words.size() % 2 != 0) element.Fail("{} must be pairs of a colour and a width", name);
   std::vector<GroundPaint::Band> bands;
@@ -18,7 +18,7 @@ std::vector<GroundPaint::Band> ReadBands(Element& element, const std::string& na
 
 }  // namespace
 
-GroundPaint GroundPaint::Read(Element& element, PictureLibrary& pictures) {
+GroundPaint GroundPaint::Read(SourceElement& element, PictureLibrary& pictures) {
   constexpr int LAYER_LIMIT = 100;
   GroundPaint paint;
   const std::string color = element.Required(element.Text("color"), "color");

@@ -9,7 +9,7 @@
 
 namespace magpie::bake {
 
-class Element;
+class SourceElement;
 class Picture;
 class PictureLibrary;
 
@@ -31,7 +31,7 @@ struct GroundPaint {
   float markDensity = 1;
   int layer = 0;
 
-  static GroundPaint Read(Element& element, PictureLibrary& pictures);
+  static GroundPaint Read(SourceElement& element, PictureLibrary& pictures);
   bool operator==(const GroundPaint&) const = default;
 };
 

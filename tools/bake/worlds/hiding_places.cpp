@@ -1,5 +1,6 @@
 #include "bake/worlds/hiding_places.h"
 
+#include "bake/worlds/dice.h"
 #include "bake/worlds/world.h"
 
 namespace magpie::bake {
@@ -14,6 +15,7 @@ constexpr float PEEP_OUT = 0.08f;
 constexpr float BESIDE = 0.6f;
 // A target needs this much of one surface on every side, or it would hang over a bank.
 constexpr float FOOTING = 0.25f;
+constexpr float OPEN_GROUND_CELL = 1.8f;
 
 // The outermost point of the prop at a target's height, on the left (-1) or the right (1).
 std::optional<float> Flank(const Prop& prop, float side) {
@@ -49,10 +51,11 @@ void AddHidingPlaces(World& world) {
              prop.picture->Covers(prop.transform.Inverse().Point(at));
     });
   };
-  const auto add = [&](Vec2 at) {
+  const auto add = [&](Vec2 at, Spot::Origin origin = Spot::Origin::ByProp) {
     if (!AllAreasRect().Contains(at) || !HasFooting(world.ground, at) || isOverProp(at)) return;
     Spot& spot = world.spots.emplace_back();
     spot.at = at;
+    spot.origin = origin;
     spot.depth.nearness = -at.y;
   };
   for (const Prop& prop : world.props) {
@@ -65,6 +68,15 @@ void AddHidingPlaces(World& world) {
     }
     const bool isMirrored = prop.transform.xAxis.x < 0;
     add({isMirrored ? bounds.min.x - BESIDE : bounds.max.x + BESIDE, foot - BEHIND});
+  }
+
+  Dice dice("open ground");
+  const Rect whole = AllAreasRect();
+  for (int row = 0; static_cast<float>(row) * OPEN_GROUND_CELL < whole.Height(); ++row) {
+    for (int column = 0; static_cast<float>(column) * OPEN_GROUND_CELL < whole.Width(); ++column) {
+      const Vec2 corner = whole.min + Vec2(column, row) * OPEN_GROUND_CELL;
+      add(dice.Inside({corner, corner + OPEN_GROUND_CELL}), Spot::Origin::OpenGround);
+    }
   }
 
   for (Spot& spot : world.spots) {

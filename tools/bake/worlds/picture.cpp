@@ -54,7 +54,7 @@ bool Picture::Covers(Vec2 point) const {
 Rect Picture::MeasureShadow(float scale) const {
   constexpr int COLUMNS = 40;
   constexpr float WIDER_THAN_FOOT = 1.22f;
-  constexpr float LEAST_SHARE_OF_WIDTH = 0.8f;
+  constexpr float LEAST_SHARE_OF_WIDTH = 0.68f;
   constexpr float FLATNESS = 0.3f;
   constexpr float MOST_SHARE_OF_HEIGHT = 0.5f;
   constexpr float DEEPEST = 1.1f;

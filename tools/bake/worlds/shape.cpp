@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "bake/pipeline/words.h"
-#include "bake/worlds/element.h"
+#include "bake/worlds/source_element.h"
 
 namespace magpie::bake {
 namespace {
@@ -126,7 +126,7 @@ Shape ParsePath(std::string_view text) {
   return shape;
 }
 
-Shape ReadShape(Element& element, bool closed) {
+Shape ReadShape(SourceElement& element, bool closed) {
   if (const auto rect = element.Numbers("rect", 4)) {
     const Vec2 first((*rect)[0], (*rect)[1]);
     const Vec2 second((*rect)[2], (*rect)[3]);

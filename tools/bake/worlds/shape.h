@@ -9,7 +9,7 @@
 
 namespace magpie::bake {
 
-class Element;
+class SourceElement;
 
 struct Shape {
   std::vector<Line> lines;
@@ -17,7 +17,7 @@ struct Shape {
 };
 
 // Reads the element's one shape attribute. With `closed` a curve is smooth across its ends as well.
-Shape ReadShape(Element& element, bool closed);
+Shape ReadShape(SourceElement& element, bool closed);
 
 // An SVG path of M, L, H, V, C, Q and Z. Throws std::runtime_error for anything else.
 Shape ParsePath(std::string_view text);

@@ -40,6 +40,8 @@ struct Prop {
 
 // A hiding place.
 struct Spot {
+  enum class Origin { ByHand, ByProp, OpenGround };
+
   static constexpr float USUAL_MAX_SIZE = 1.6f;
 
   Vec2 at{0};  // Of a target's bottom centre.
@@ -48,8 +50,10 @@ struct Spot {
   float maxSize = USUAL_MAX_SIZE;
   std::optional<float> hardness;
   std::string name;
-  bool byHand = false;
+  Origin origin = Origin::ByHand;
   int sortingOrder = 0;  // Of a target here; the order below it is free for its highlight.
+
+  bool IsByHand() const { return origin == Origin::ByHand; }
 };
 
 struct World {

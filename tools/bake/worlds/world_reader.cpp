@@ -46,7 +46,7 @@ std::vector<int> WorldIds(const std::vector<std::string>& files) {
 World ReadWorld(Job& job, PictureLibrary& pictures, int id) {
   const std::string path = fmt::format("worlds/{}.xml", id);
   const XmlFile file(path, job.Read(path));
-  Element root(file, file.Root());
+  SourceElement root(file, file.Root());
 
   World world;
   world.id = id;

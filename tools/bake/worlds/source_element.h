@@ -14,18 +14,18 @@
 
 namespace magpie::bake {
 
-class Element {
+class SourceElement {
 public:
   // "$name" in an attribute stands for that entry of `values`. The file must outlive the element.
-  Element(const XmlFile& file, pugi::xml_node node, SvgParameters values = {});
+  SourceElement(const XmlFile& file, pugi::xml_node node, SvgParameters values = {});
 
   std::string_view Name() const { return _node.name(); }
   std::string Where() const { return _file->Where(_node); }
   std::string_view Content() const { return _node.text().get(); }
   const SvgParameters& Values() const { return _values; }
   // With the values of this element, and those that each <let> among them adds for the ones after it.
-  std::vector<Element> Children() const { return Children(_values); }
-  std::vector<Element> Children(SvgParameters values) const;
+  std::vector<SourceElement> Children() const { return Children(_values); }
+  std::vector<SourceElement> Children(SvgParameters values) const;
 
   // Each of these uses the attribute up.
   std::optional<std::string> Text(const std::string& name);
