@@ -10,6 +10,7 @@
 #include "player_state/tables/table_types.h"
 #include "ui/screens/root/ui_manager.h"
 #include "ui/screens/toasts/notification.h"
+#include "ui/widgets/text_money_shower.h"
 
 namespace magpie {
 
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
 
   // Screens and overlays
   registry.Add<UIManager>("UIManager");
+  registry.Add<TextMoneyShower>("TextMoneyShower");
   registry.Add<Notification>("Notification");
 
   // Dialogs
