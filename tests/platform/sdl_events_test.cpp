@@ -63,6 +63,11 @@ TEST_F(SdlEventsTest, MinimisingPausesAndTakesTheFingersAway) {
   Frame({Window(SDL_WINDOWEVENT_RESTORED)});
   EXPECT_TRUE(outcome.shouldRedraw);
   EXPECT_EQ(pauses, (std::vector{true, false}));
+
+  // Coming back to a full-screen advert does not resume the game behind it.
+  Display::Current().SetCovered(true);
+  Frame({Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)});
+  EXPECT_EQ(pauses, (std::vector{true, false, true}));
 }
 
 }  // namespace

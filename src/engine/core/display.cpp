@@ -25,7 +25,17 @@ void Display::SetFocused(bool isFocused) {
 }
 
 void Display::SetPaused(bool isPaused) {
-  if (std::exchange(_isPaused, isPaused) != isPaused) pauseChanged.Invoke(isPaused);
+  SetCauseOfPause(_isPaused, isPaused);
+}
+
+void Display::SetCovered(bool isCovered) {
+  SetCauseOfPause(_isCovered, isCovered);
+}
+
+void Display::SetCauseOfPause(bool& cause, bool holds) {
+  const bool wasHeld = _isPaused || _isCovered;
+  cause = holds;
+  if ((_isPaused || _isCovered) != wasHeld) pauseChanged.Invoke(!wasHeld);
 }
 
 }  // namespace magpie

@@ -22,14 +22,19 @@ public:
   // Each raises its event when the value changes.
   void SetFocused(bool isFocused);
   void SetPaused(bool isPaused);
+  // A full-screen advert pauses the game too. It resumes only when neither that nor the device holds it.
+  void SetCovered(bool isCovered);
 
   Event<bool> focusChanged;
   Event<bool> pauseChanged;
 
 private:
+  void SetCauseOfPause(bool& cause, bool holds);
+
   Vec2 _size = REFERENCE_SIZE;
   bool _isFocused = true;
   bool _isPaused = false;
+  bool _isCovered = false;
 };
 
 }  // namespace magpie

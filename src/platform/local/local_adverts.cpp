@@ -130,14 +130,14 @@ Task<> LocalAdverts::ShowFullScreen(Format format, AdInfo info) {
   const Task<bool> watching = view->Run(format == Format::Rewarded);
 
   co_await DelayFrame(1);
-  Display::Current().SetPaused(true);
+  Display::Current().SetCovered(true);
   Call(callbacks.Displayed, info);
   Call(callbacks.RevenuePaid, info);
 
   const bool hasEarnedReward = co_await watching;
   if (view) view->GetNode().Destroy();
   _shownFormat.reset();
-  Display::Current().SetPaused(false);
+  Display::Current().SetCovered(false);
   if (hasEarnedReward) Call(callbacks.RewardReceived, info);
   Call(callbacks.Hidden, info);
 }
