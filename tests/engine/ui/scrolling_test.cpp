@@ -74,8 +74,12 @@ TEST_F(ScrollRectTest, WheelScrollsTheViewUnderTheMouseUpToItsEnd) {
   EXPECT_NEAR(turn({0, 0}, 9), 0, 0.1f);
 }
 
-TEST_F(ScrollRectTest, DisablingItEndsTheDragForGood) {
-  Swipe({0, 0}, {0, 100}, 2);
+TEST_F(ScrollRectTest, DragEndsOnceTheViewHasBeenDisabledForAFrame) {
+  Down({0, 0});
+  Move({0, 50});
+  view->SetEnabled(false);
+  view->SetEnabled(true);
+  Move({0, 100});
   view->SetEnabled(false);
   Move({0, 200});
   view->SetEnabled(true);

@@ -78,7 +78,7 @@ void ListScroller::Configure(const Attributes& attributes) {
 }
 
 void ListScroller::OnCreated() {
-  _scrollRect = &GetNode().RequireComponent<ScrollRect>();
+  _scrollRect = &GetNode().GetOrAddComponent<ScrollRect>();
   _scrollRect->onScrolled.AddListener([this] { UpdateCells(); });
   _scrollRect->onBeginDrag.AddListener([this] { _jump.Kill(); });
 }

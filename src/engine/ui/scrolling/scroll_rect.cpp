@@ -59,6 +59,8 @@ void ScrollRect::OnBeginDrag() {
 }
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
+  // Being disabled and enabled within one frame, as in a reload, does not take the finger away.
+  _isDragged = true;
   const Affine toLocal = CanvasState::Of(GetNode(), CanvasState::Purpose::HitTest).toScreen.Inverse();
   const float move = Dot(toLocal.Vector(event.delta), Forwards(_axis));
   const float view = std::max(Along(GetRect().Size(), _axis), 1.0f);
