@@ -5,7 +5,8 @@ PLAY_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libharfbuzz-dev libicu-dev libsqlite3-dev libpng-dev
   nlohmann-json3-dev libpugixml-dev libfmt-dev libglm-dev
-  librsvg2-dev libcairo2-dev fonts-quicksand fonts-noto-cjk fonts-noto-core
+  librsvg2-dev libcairo2-dev libpolyclipping-dev libglu1-mesa-dev
+  fonts-quicksand fonts-noto-cjk fonts-noto-core
   libgtest-dev libgmock-dev libbenchmark-dev tzdata
 )
 TEST_PACKAGES=(clang-format-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool x11-apps)
