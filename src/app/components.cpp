@@ -6,6 +6,15 @@
 #include "foundation/lifecycle/game_manager.h"
 #include "foundation/pools/pool_manager.h"
 #include "gameplay/authoring/level_object_design.h"
+#include "gameplay/authoring/object_layer_handler.h"
+#include "gameplay/bounds/fog.h"
+#include "gameplay/bounds/level_bound_controller.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/objects/highlight_object_animation.h"
+#include "gameplay/objects/level_object.h"
+#include "gameplay/objects/skeleton_object_visual.h"
+#include "gameplay/objects/sprite_object_visual.h"
+#include "gameplay/objects/world_object_info.h"
 #include "player_state/layouts/scriptable_level_data.h"
 #include "player_state/tables/table_types.h"
 #include "ui/screens/root/ui_manager.h"
@@ -23,6 +32,15 @@ void RegisterGameComponents() {
   registry.Add<PoolManager>("PoolManager");
 
   // Gameplay
+  registry.Add<LevelManager>("LevelManager");
+  registry.Add<LevelBoundController>("LevelBoundController");
+  registry.Add<Fog>("Fog");
+  registry.Add<LevelObject>("LevelObject");
+  registry.Add<SpriteObjectVisual>("SpriteObjectVisual");
+  registry.Add<SkeletonObjectVisual>("SkeletonObjectVisual");
+  registry.Add<HighlightObjectAnimation>("HighlightObjectAnimation");
+  registry.Add<WorldObjectInfo>("WorldObjectInfo");
+  registry.Add<ObjectLayerHandler>("ObjectLayerHandler");
   registry.Add<LevelObjectDesign>("LevelObjectDesign");
 
   // Screens and overlays

@@ -5,6 +5,7 @@
 
 #include "engine/assets/attributes.h"
 #include "foundation/utils/k_log.h"
+#include "gameplay/objects/level_object.h"
 
 namespace magpie {
 
@@ -36,7 +37,8 @@ void LevelObjectDesign::SetFromRegen(int objectType, int sortingOrder) {
 }
 
 void LevelObjectDesign::SetupLayer() {
-  // TODO: call SetLayer(_objectType, _sortingOrder) on the node's LevelObject, if it has one.
+  if (auto* object = GetNode().GetComponent<LevelObject>())
+    object->SetLayer(static_cast<int>(_objectType), _sortingOrder);
 }
 
 void LevelObjectDesign::Set(int objectId, int objectType) {

@@ -32,7 +32,8 @@ Sprite::Border ReadBorder(const Svg& svg, std::string_view text, float scale) {
   if (sides.size() != 4) {
     throw std::runtime_error(R"(data-border takes "all", "sides ends" or "left top right bottom")");
   }
-  if (std::ranges::min(sides) < 0 || sides[0] + sides[2] > svg.Size().x || sides[1] + sides[3] > svg.Size().y) {
+  if (std::ranges::min(sides) < 0 || sides[0] + sides[2] > svg.Size().x ||
+      sides[1] + sides[3] > svg.Size().y) {
     throw std::runtime_error("data-border does not fit into the picture");
   }
   return {sides[0] * scale, sides[1] * scale, sides[2] * scale, sides[3] * scale};

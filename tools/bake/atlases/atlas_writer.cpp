@@ -61,7 +61,8 @@ std::vector<Page> Pack(const std::vector<AtlasSprite>& sprites) {
         pages.emplace_back();
         packers.emplace_back(PAGE_SIZE + 2 * PADDING);
       }
-      const auto room = packers[page].Take(CellLength(sprite->bitmap.Width()), CellLength(sprite->bitmap.Height()));
+      const auto room =
+          packers[page].Take(CellLength(sprite->bitmap.Width()), CellLength(sprite->bitmap.Height()));
       if (!room) continue;
       pages[page].push_back({sprite, {room->x - PADDING, room->y - PADDING, room->width, room->height}});
       break;

@@ -34,7 +34,8 @@ std::vector<Vec2> VisibleExtremes(const Bitmap& bitmap) {
 
 float Area(const std::vector<Vec2>& polygon) {
   float twice = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) twice += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    twice += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
   return twice / 2;
 }
 

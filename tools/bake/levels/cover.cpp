@@ -4,7 +4,8 @@ namespace magpie::bake {
 
 Cover::Cover(const World& world) {
   for (const Prop& prop : world.props) {
-    if (prop.depth.layer == Depth::Layer::Standing) _screens.push_back({&prop, prop.Bounds(), prop.transform.Inverse()});
+    if (prop.depth.layer == Depth::Layer::Standing)
+      _screens.push_back({&prop, prop.Bounds(), prop.transform.Inverse()});
   }
 }
 
@@ -29,10 +30,13 @@ float Cover::VisibleShare(const ObjectKind& kind, const Spot& spot) {
   const Rect bounds = Rect::FromCenter(position, kind.Size());
   std::vector<Vec2> visible = Samples(kind);
   const size_t all = std::max<size_t>(visible.size(), 1);
-  const auto nearer = std::ranges::partition_point(_screens, [&](const Screen& screen) { return screen.prop->sortingOrder < spot.sortingOrder; });
+  const auto nearer = std::ranges::partition_point(
+      _screens, [&](const Screen& screen) { return screen.prop->sortingOrder < spot.sortingOrder; });
   for (const Screen& screen : std::span(nearer, _screens.end())) {
     if (!screen.bounds.Overlaps(bounds)) continue;
-    std::erase_if(visible, [&](Vec2 sample) { return screen.prop->picture->Covers(screen.toPicture.Point(position + sample)); });
+    std::erase_if(visible, [&](Vec2 sample) {
+      return screen.prop->picture->Covers(screen.toPicture.Point(position + sample));
+    });
   }
   return entry->second = static_cast<float>(visible.size()) / static_cast<float>(all);
 }

@@ -11,8 +11,8 @@ namespace magpie::bake {
 namespace {
 
 // By LevelType.
-constexpr std::array<std::string_view, 10> TYPE_NAMES{"story",  "match",   "coin",   "black-white", "daily",
-                                                      "weekly", "balloon", "kitten", "crime",       "gemstone"};
+constexpr std::array<std::string_view, 10> TYPE_NAMES{
+    "story", "match", "coin", "black-white", "daily", "weekly", "balloon", "kitten", "crime", "gemstone"};
 constexpr int HIGHEST_MAP = 9999;
 constexpr int HIGHEST_VARIANT = 99;
 // An id on the map has three digits to tell the copies apart.
@@ -25,8 +25,10 @@ std::vector<LevelPlan::Wish> ReadWishes(const SourceElement& element, const Obje
     const ObjectKind& kind = kinds.Find(word.substr(0, mark), world);
     const std::string_view rest = std::string_view(word).substr(mark);
     const float count = rest.starts_with('*') ? ParseNumber(rest.substr(1)) : 1;
-    if (count < 1 || count > MOST_OF_A_KIND) element.Fail("{}: the number must be from 1 to {}", word, MOST_OF_A_KIND);
-    wishes.insert(wishes.end(), static_cast<size_t>(count), {&kind, std::string(rest.starts_with('@') ? rest.substr(1) : "")});
+    if (count < 1 || count > MOST_OF_A_KIND)
+      element.Fail("{}: the number must be from 1 to {}", word, MOST_OF_A_KIND);
+    wishes.insert(wishes.end(), static_cast<size_t>(count),
+                  {&kind, std::string(rest.starts_with('@') ? rest.substr(1) : "")});
   }
   if (wishes.empty()) element.Fail("hides nothing");
   return wishes;
@@ -44,13 +46,15 @@ LevelPlan ReadPlan(SourceElement& level, const ObjectKinds& kinds, int world) {
   const float hardness = level.Positive("hard").value_or(LevelPlan::Part().hardness);
 
   if (plan.type != LevelType::CLASSIC && plan.type != LevelType::EVENT_ZEREVE) {
-    plan.parts.push_back({level.Integer("area", 0, AREA_COUNT - 1), hardness, ReadWishes(level, kinds, world), plan.where});
+    plan.parts.push_back(
+        {level.Integer("area", 0, AREA_COUNT - 1), hardness, ReadWishes(level, kinds, world), plan.where});
   } else {
     for (SourceElement& area : level.Children()) {
       const int index = static_cast<int>(plan.parts.size());
       if (area.Integer("index", 0, AREA_COUNT - 1) != index) area.Fail("must have index=\"{}\"", index);
       plan.parts.push_back({index, area.Positive("hard").value_or(hardness),
-                            Blaming(area.Where(), [&] { return ReadWishes(area, kinds, world); }), area.Where()});
+                            Blaming(area.Where(), [&] { return ReadWishes(area, kinds, world); }),
+                            area.Where()});
       area.Finish();
     }
     if (plan.parts.size() != AREA_COUNT) level.Fail("needs {} <area>s", AREA_COUNT);

@@ -28,7 +28,8 @@ void CheckStory(Job& job, const LevelPlan& plan) {
   for (size_t area = 0; area < plan.parts.size(); ++area) {
     const LevelPlan::Part& part = plan.parts[area];
     if (part.wishes.size() != STORY_TARGETS[area]) {
-      job.Report(BakeError(part.where, "area {} of a story map hides {} targets, not {}", area, STORY_TARGETS[area], part.wishes.size()));
+      job.Report(BakeError(part.where, "area {} of a story map hides {} targets, not {}", area,
+                           STORY_TARGETS[area], part.wishes.size()));
     }
     const Counts earlier = Count(std::span(plan.parts).first(area));
     const auto most = std::ranges::max_element(earlier, {}, &Counts::value_type::second);
@@ -36,7 +37,8 @@ void CheckStory(Job& job, const LevelPlan& plan) {
       if (earlier.contains(kind)) {
         job.Report(BakeError(part.where, "{} is also in an earlier area; a kind stays in one", kind->name));
       } else if (most != earlier.end() && count <= most->second) {
-        job.Report(BakeError(part.where, "{}*{} must be more than {}*{} of an earlier area", kind->name, count, most->first->name, most->second));
+        job.Report(BakeError(part.where, "{}*{} must be more than {}*{} of an earlier area", kind->name,
+                             count, most->first->name, most->second));
       }
     }
   }
@@ -44,7 +46,8 @@ void CheckStory(Job& job, const LevelPlan& plan) {
 
 void CheckPairs(Job& job, const LevelPlan& plan) {
   for (const auto& [kind, count] : Count(plan.parts)) {
-    if (count % 2 != 0) job.Report(BakeError(plan.where, "{}*{}: a match level needs an even number", kind->name, count));
+    if (count % 2 != 0)
+      job.Report(BakeError(plan.where, "{}*{}: a match level needs an even number", kind->name, count));
   }
 }
 
@@ -64,7 +67,8 @@ void CheckLookalikes(Job& job, const World& world, const LevelPlan& plan) {
       const auto found = shown.find(source);
       if (found == shown.end()) continue;
       const Prop& prop = *found->second;
-      job.Report(BakeError(plan.where, "{} hides {}, but the scenery shows {} at {} ({}); change one of them", plan.Name(), kind->name, source, ToString(prop.transform.origin), prop.where));
+      job.Report(BakeError(plan.where, "{} hides {}, but the scenery shows {} at {} ({}); change one of them",
+                           plan.Name(), kind->name, source, ToString(prop.transform.origin), prop.where));
     }
   }
 }

@@ -20,7 +20,7 @@ struct ObjectKind {
   const Picture* picture = nullptr;
   float scale = 1;  // From the picture's own size to the object's.
   std::vector<std::string> tags;
-  std::string idle;                 // The name of its animation, or empty.
+  std::string idle;                  // The name of its animation, or empty.
   std::set<std::string> lookalikes;  // The sources of the pictures that a player would take for it.
 
   Vec2 Size() const { return picture->Bounds().Size() * scale; }

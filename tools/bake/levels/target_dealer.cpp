@@ -29,7 +29,10 @@ constexpr float HARDNESS_SCATTER = 0.9f;
 class PartDealer {
 public:
   PartDealer(const World& world, Cover& cover, const LevelPlan& plan, const LevelPlan::Part& part)
-      : _world(world), _cover(cover), _plan(plan), _part(part),
+      : _world(world),
+        _cover(cover),
+        _plan(plan),
+        _part(part),
         _dice(fmt::format("{} {} {}", plan.Name(), part.area.value_or(AREA_COUNT), plan.seed)) {}
 
   std::vector<Target> Deal(Job& job) {
@@ -78,8 +81,9 @@ private:
     const ObjectKind& kind = *wish.kind;
     Options options;
     for (const Spot& spot : _world.spots) {
-      const bool isWanted = wish.spot.empty() ? std::ranges::find_first_of(spot.tags, kind.tags) != spot.tags.end()
-                                              : spot.name == wish.spot;
+      const bool isWanted = wish.spot.empty()
+                                ? std::ranges::find_first_of(spot.tags, kind.tags) != spot.tags.end()
+                                : spot.name == wish.spot;
       if (!isWanted || !_part.Bounds().Contains(spot.at)) continue;
       const Target target{&kind, &spot};
       if (std::max(kind.Size().x, kind.Size().y) > spot.maxSize * (1 + 1e-4f)) {
@@ -103,7 +107,8 @@ private:
     float bestScore = 0;
     for (const Target& target : fitting) {
       const Rect room = target.TapArea().Grown(TAP_GAP);
-      if (std::ranges::any_of(_dealt, [&](const Target& other) { return other.TapArea().Overlaps(room); })) continue;
+      if (std::ranges::any_of(_dealt, [&](const Target& other) { return other.TapArea().Overlaps(room); }))
+        continue;
       float nearest = evenDistance;
       float nearestOfKind = size.x / 2;
       for (const Target& other : _dealt) {
@@ -111,9 +116,9 @@ private:
         nearest = std::min(nearest, distance);
         if (other.kind == target.kind) nearestOfKind = std::min(nearestOfKind, distance);
       }
-      const float score = ORIGIN_BONUS[static_cast<size_t>(target.spot->origin)] - std::abs(target.Hardness() - wanted) +
-                          SPREAD_WEIGHT * nearest / evenDistance + KIND_SPREAD_WEIGHT * nearestOfKind / (size.x / 2) +
-                          _dice.Between(0, CHANCE_WEIGHT);
+      const float score = ORIGIN_BONUS[static_cast<size_t>(target.spot->origin)] -
+                          std::abs(target.Hardness() - wanted) + SPREAD_WEIGHT * nearest / evenDistance +
+                          KIND_SPREAD_WEIGHT * nearestOfKind / (size.x / 2) + _dice.Between(0, CHANCE_WEIGHT);
       if (!best || score > bestScore) {
         best = &target;
         bestScore = score;
@@ -125,10 +130,14 @@ private:
   BakeError NoPlaceFor(const LevelPlan::Wish& wish, const Options& options) const {
     std::string reasons = fmt::format("{} taken by or too near other targets", options.fitting.size());
     for (const auto& [reason, count] : options.misfits) reasons += fmt::format(", {} {}", count, reason);
-    const std::string wanted = wish.spot.empty() ? fmt::format("tagged {}", fmt::join(wish.kind->tags, " or "))
-                                                 : fmt::format("named {}", wish.spot);
-    return {_part.where, "{} has no place left for {}. Of the area's spots {}: {}. Add spots, or tags in {}",
-            _plan.Name(), wish.kind->name, wanted, reasons, wish.kind->where};
+    const std::string wanted = wish.spot.empty()
+                                   ? fmt::format("tagged {}", fmt::join(wish.kind->tags, " or "))
+                                   : fmt::format("named {}", wish.spot);
+    return {
+        _part.where,     "{} has no place left for {}. Of the area's spots {}: {}. Add spots, or tags in {}",
+        _plan.Name(),    wish.kind->name,
+        wanted,          reasons,
+        wish.kind->where};
   }
 
   const World& _world;

@@ -1,5 +1,5 @@
-// Gives each target of a level a hiding place that suits it, spread over its area and as hard as the level asks.
-// The same world and plan always give the same places.
+// Gives each target of a level a hiding place that suits it, spread over its area and as hard as the level
+// asks. The same world and plan always give the same places.
 #pragma once
 
 #include <vector>

@@ -13,8 +13,8 @@ constexpr int BYTES_PER_PIXEL = 4;
 
 auto SurfaceOver(std::uint32_t* pixels, int width, int height) {
   return std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>(
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width,
-                                          height, width * BYTES_PER_PIXEL),
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                          width, height, width * BYTES_PER_PIXEL),
       cairo_surface_destroy);
 }
 
@@ -24,7 +24,8 @@ Bitmap::Bitmap(int width, int height) : _width(width), _height(height), _pixels(
 
 void Bitmap::Paint(const std::function<void(cairo_t*)>& draw) {
   const auto surface = SurfaceOver(_pixels.data(), _width, _height);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
+                                                                   cairo_destroy);
   draw(context.get());
   cairo_surface_flush(surface.get());
   if (const cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS) {

@@ -1,7 +1,8 @@
 // A vector picture, ready to draw. On top of plain SVG, a file of the content may
 // - show other pictures: <image href="noto:red-apple" x="0" y="0" width="64" height="64"/> for one of the
 //   package, href="../props/crate.svg" for one of ours (relative to the file; its own size by default);
-// - take parameters: fill="var(--roof, #E4573D)" is the parameter "roof" with its default. They pass on to the
+// - take parameters: fill="var(--roof, #E4573D)" is the parameter "roof" with its default. They pass on to
+// the
 //   pictures it shows, and style="--roof: #5B7FC7; --wall: white" sets them for an element and all in it.
 // Text is refused: it would look different with another machine's fonts.
 #pragma once
@@ -30,7 +31,8 @@ public:
   // unknown picture.
   static Svg Load(Job& job, std::string_view source, const SvgParameters& parameters = {});
   // The same for a document made in memory, as if it stood in the content at `path`.
-  static Svg FromText(Job& job, std::string_view path, std::string text, const SvgParameters& parameters = {});
+  static Svg FromText(Job& job, std::string_view path, std::string text,
+                      const SvgParameters& parameters = {});
 
   // In the picture's own units, y down: its viewBox, or else its width and height.
   Rect ViewBox() const;

@@ -46,8 +46,9 @@ std::string PrefixIds(std::string_view attribute, std::string value, const std::
 
 void EnsureViewBox(pugi::xml_node svg) {
   if (!svg.attribute("viewBox")) {
-    SetAttribute(svg, "viewBox",
-                 fmt::format("0 0 {} {}", svg.attribute("width").as_float(), svg.attribute("height").as_float()));
+    SetAttribute(
+        svg, "viewBox",
+        fmt::format("0 0 {} {}", svg.attribute("width").as_float(), svg.attribute("height").as_float()));
   }
   const std::vector<float> box = ParseNumbers(svg.attribute("viewBox").value());
   if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
@@ -62,7 +63,8 @@ void EnsureViewBox(pugi::xml_node svg) {
 pugi::xml_node SvgExpander::AppendSource(pugi::xml_node parent, std::string_view source,
                                          const SvgParameters& arguments) {
   constexpr std::string_view PREFIX = PicturePackage::PREFIX;
-  if (!source.starts_with(PREFIX)) return AppendFile(parent, {std::string(source), _job.Read(source)}, arguments);
+  if (!source.starts_with(PREFIX))
+    return AppendFile(parent, {std::string(source), _job.Read(source)}, arguments);
   const PicturePackage& package = _job.Pictures();
   const std::string name = package.Resolve(source.substr(PREFIX.size()));
   return AppendFile(parent, {std::string(PREFIX) + name, package.Document(name)}, arguments);
@@ -129,7 +131,8 @@ std::string SvgExpander::Expand(std::string_view attribute, std::string_view val
     if (given == scope.parameters.end() && comma == std::string_view::npos) {
       throw std::runtime_error(fmt::format("--{} has neither a value nor a default", name));
     }
-    const std::string filling(given == scope.parameters.end() ? Trim(inside.substr(comma + 1)) : given->second);
+    const std::string filling(given == scope.parameters.end() ? Trim(inside.substr(comma + 1))
+                                                              : given->second);
     text.replace(at, end + 1 - at, filling);
     if (at-- == 0) break;
   }
@@ -140,17 +143,18 @@ std::string SvgExpander::Expand(std::string_view attribute, std::string_view val
 void SvgExpander::ReplaceImage(pugi::xml_node image, const Scope& scope) {
   std::string source = image.attribute("href").value();
   if (!source.starts_with(PicturePackage::PREFIX)) {
-    source = (std::filesystem::path(scope.file.Path()).parent_path() / source).lexically_normal().generic_string();
+    source =
+        (std::filesystem::path(scope.file.Path()).parent_path() / source).lexically_normal().generic_string();
   }
-  const pugi::xml_node svg =
-      AppendSource(image, source, scope.parameters);
+  const pugi::xml_node svg = AppendSource(image, source, scope.parameters);
 
   const float aspect = svg.attribute("width").as_float() / svg.attribute("height").as_float();
   const pugi::xml_attribute width = image.attribute("width"), height = image.attribute("height");
   if (width && !height) SetAttribute(svg, "height", fmt::to_string(width.as_float() / aspect));
   if (height && !width) SetAttribute(svg, "width", fmt::to_string(height.as_float() * aspect));
   for (const char* name : {"x", "y", "width", "height", "preserveAspectRatio"}) {
-    if (const pugi::xml_attribute attribute = image.attribute(name)) SetAttribute(svg, name, attribute.value());
+    if (const pugi::xml_attribute attribute = image.attribute(name))
+      SetAttribute(svg, name, attribute.value());
     image.remove_attribute(name);
   }
   image.remove_attribute("href");

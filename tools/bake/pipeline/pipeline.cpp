@@ -46,7 +46,8 @@ Pipeline::Outcome Pipeline::Run(std::string_view only) {
       outcome.faults.insert(outcome.faults.end(), step->faults.begin(), step->faults.end());
       for (const auto& [file, checksum] : step->record.outputs) {
         if (!_workspace.finishedAssets.insert(file).second) {
-          outcome.faults.push_back(fmt::format("{}: both {} and another step make this asset", file, step->name));
+          outcome.faults.push_back(
+              fmt::format("{}: both {} and another step make this asset", file, step->name));
         }
       }
     }

@@ -24,7 +24,8 @@ void DrawCell(cairo_t* context, const Picture& picture, const std::string& name,
   cairo_restore(context);
   DrawCaption(context, {side / 2, side + 4}, name);
   if (name.find('/') == std::string::npos) return;
-  DrawCaption(context, {side / 2, side + 19}, fmt::format("{:.1f} x {:.1f}", bounds.Width(), bounds.Height()));
+  DrawCaption(context, {side / 2, side + 19},
+              fmt::format("{:.1f} x {:.1f}", bounds.Width(), bounds.Height()));
   const Vec2 pivot = corner + Vec2(-bounds.min.x, bounds.max.y) * scale;
   cairo_rectangle(context, pivot.x - 2, pivot.y - 2, 4, 4);
   cairo_set_source_rgb(context, 1, 0, 1);
@@ -36,7 +37,9 @@ void DrawCell(cairo_t* context, const Picture& picture, const std::string& name,
 std::vector<std::string> FindPictures(Job& job, std::span<const std::string> patterns) {
   std::vector<std::string> all = job.Pictures().Names();
   for (const std::string& file : job.List("art", ".svg")) {
-    const size_t start = file.starts_with(PictureLibrary::SCENERY_FOLDER) ? PictureLibrary::SCENERY_FOLDER.size() : file.find('/') + 1;
+    const size_t start = file.starts_with(PictureLibrary::SCENERY_FOLDER)
+                             ? PictureLibrary::SCENERY_FOLDER.size()
+                             : file.find('/') + 1;
     all.push_back(file.substr(start, file.rfind('.') - start));
   }
   std::vector<std::string> names;
@@ -65,7 +68,9 @@ Bitmap PaintContactSheet(Job& job, std::span<const std::string> names) {
       const int row = i / columns;
       cairo_identity_matrix(context);
       cairo_translate(context, i % columns * side, row * (side + CAPTION_HEIGHT));
-      job.Check(names[i], [&] { DrawCell(context, pictures.Load(pictures.Locate(names[i], {})), names[i], static_cast<float>(side)); });
+      job.Check(names[i], [&] {
+        DrawCell(context, pictures.Load(pictures.Locate(names[i], {})), names[i], static_cast<float>(side));
+      });
     }
   });
   return sheet;

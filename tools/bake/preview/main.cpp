@@ -1,5 +1,5 @@
-// The preview: shows a world, or a sheet of pictures, straight from the content of the project that it is run in.
-// content/worlds/README.md lists its options.
+// The preview: shows a world, or a sheet of pictures, straight from the content of the project that it is run
+// in. content/worlds/README.md lists its options.
 #include <array>
 #include <thread>
 
@@ -14,12 +14,14 @@
 namespace magpie::bake {
 namespace {
 
-constexpr std::array<std::string_view, 14> OPTIONS{"--out",   "--area",  "--view",  "--zoom",  "--rect",  "--ppu",   "--grid",
-                                                   "--spots", "--level", "--rings", "--cards", "--check", "--sheet", "--names"};
+constexpr std::array<std::string_view, 14> OPTIONS{"--out",   "--area",  "--view",  "--zoom",  "--rect",
+                                                   "--ppu",   "--grid",  "--spots", "--level", "--rings",
+                                                   "--cards", "--check", "--sheet", "--names"};
 
 void Preview(Job& job, const Arguments& arguments) {
   const auto save = [&](const Bitmap& bitmap) {
-    const std::filesystem::path file = std::filesystem::absolute(arguments.Word("--out").value_or("preview.png"));
+    const std::filesystem::path file =
+        std::filesystem::absolute(arguments.Word("--out").value_or("preview.png"));
     WriteFile(file, bitmap.ToPng());
     fmt::print("{}\n", file.string());
   };

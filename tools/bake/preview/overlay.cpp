@@ -36,7 +36,8 @@ void Overlay::DrawGrid() {
   const int step = static_cast<int>(std::ceil(LEAST_GAP / _pixelsPerUnit));
   _bitmap.Paint([&](cairo_t* context) {
     for (const int axis : {0, 1}) {
-      for (int line = static_cast<int>(_view.min[axis]) / step * step; line < static_cast<int>(_view.max[axis]) + 1; line += step) {
+      for (int line = static_cast<int>(_view.min[axis]) / step * step;
+           line < static_cast<int>(_view.max[axis]) + 1; line += step) {
         Vec2 from = _view.min, to = _view.max;
         from[axis] = to[axis] = static_cast<float>(line);
         cairo_move_to(context, ToPixels(from).x, ToPixels(from).y);
@@ -44,7 +45,8 @@ void Overlay::DrawGrid() {
         cairo_set_source_rgba(context, 0, 0, 0, 0.22);
         cairo_set_line_width(context, 1);
         cairo_stroke(context);
-        DrawCaption(context, ToPixels(from) + (axis == 0 ? Vec2(0, -TEXT_SIZE) : Vec2(TEXT_SIZE, 0)), fmt::to_string(line));
+        DrawCaption(context, ToPixels(from) + (axis == 0 ? Vec2(0, -TEXT_SIZE) : Vec2(TEXT_SIZE, 0)),
+                    fmt::to_string(line));
       }
     }
     for (int area = 0; area < AREA_COUNT; ++area) {
@@ -66,7 +68,8 @@ void Overlay::DrawSpots(std::span<const Spot> spots) {
       cairo_set_source_rgb(context, spot.IsByHand() ? 1 : 0, 0, 1);
       cairo_fill(context);
       if (!spot.IsByHand()) continue;
-      DrawCaption(context, at + Vec2(0, TEXT_SIZE), spot.name.empty() ? fmt::format("{}", fmt::join(spot.tags, " ")) : "@" + spot.name);
+      DrawCaption(context, at + Vec2(0, TEXT_SIZE),
+                  spot.name.empty() ? fmt::format("{}", fmt::join(spot.tags, " ")) : "@" + spot.name);
     }
   });
 }

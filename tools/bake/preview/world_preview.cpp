@@ -26,11 +26,13 @@ Rect ChooseView(const Arguments& arguments) {
     if (*area < 0 || *area >= AREA_COUNT) throw std::runtime_error("--area is 0, 1, 2 or 3");
     return AreaRect(static_cast<int>(*area));
   }
-  if (const auto rect = arguments.Numbers("--rect", 4)) return {{(*rect)[0], (*rect)[1]}, {(*rect)[2], (*rect)[3]}};
+  if (const auto rect = arguments.Numbers("--rect", 4))
+    return {{(*rect)[0], (*rect)[1]}, {(*rect)[2], (*rect)[3]}};
   const Rect whole = InViewFrom(AllAreasRect());
   const auto center = arguments.Numbers("--view", 2);
   const float height = 2 * arguments.Number("--zoom").value_or(USUAL_ZOOM);
-  return center ? ViewAround({center->front(), center->back()}, {height * PHONE_ASPECT, height}, whole) : whole;
+  return center ? ViewAround({center->front(), center->back()}, {height * PHONE_ASPECT, height}, whole)
+                : whole;
 }
 
 std::vector<Prop> ToProps(std::span<const Target> targets, PictureLibrary& pictures) {
@@ -39,7 +41,9 @@ std::vector<Prop> ToProps(std::span<const Target> targets, PictureLibrary& pictu
     const ObjectKind& kind = *target.kind;
     props.push_back({kind.picture, Affine::From(target.Position()) * kind.Placement(), target.spot->depth});
     if (const Rect shadow = kind.Shadow(); !shadow.IsEmpty()) {
-      props.push_back({&pictures.Shadow(), Affine::From(target.Position() + shadow.Center(), 0, shadow.Size()), {Depth::Layer::Shadow}});
+      props.push_back({&pictures.Shadow(),
+                       Affine::From(target.Position() + shadow.Center(), 0, shadow.Size()),
+                       {Depth::Layer::Shadow}});
     }
   }
   return props;
@@ -76,16 +80,20 @@ void PrintArea(const World& world, int area) {
     for (const auto& [tag, count] : counts) text += fmt::format(" {} {}", tag, count);
     return text;
   };
-  const auto pictures = std::ranges::count_if(world.props, [&](const Prop& prop) { return prop.IsSolid() && rect.Contains(prop.transform.origin); });
-  fmt::print("area {}: {} pictures; spots by hand:{}; automatic:{}\n", area, pictures, list(byHand), list(automatic));
+  const auto pictures = std::ranges::count_if(
+      world.props, [&](const Prop& prop) { return prop.IsSolid() && rect.Contains(prop.transform.origin); });
+  fmt::print("area {}: {} pictures; spots by hand:{}; automatic:{}\n", area, pictures, list(byHand),
+             list(automatic));
 }
 
 void PrintLevel(const LevelPlan& plan, std::span<const Target> targets) {
   std::array<int, 3> byHardness{};
-  for (const Target& target : targets) ++byHardness[std::clamp<long>(std::lround(target.Hardness()), 1, 3) - 1];
-  const auto byHand = std::ranges::count_if(targets, [](const Target& target) { return target.spot->IsByHand(); });
-  fmt::print("{}: {} targets ({} plain, {} take a look, {} a search), {} at spots placed by hand\n", plan.Name(),
-             targets.size(), byHardness[0], byHardness[1], byHardness[2], byHand);
+  for (const Target& target : targets)
+    ++byHardness[std::clamp<long>(std::lround(target.Hardness()), 1, 3) - 1];
+  const auto byHand =
+      std::ranges::count_if(targets, [](const Target& target) { return target.spot->IsByHand(); });
+  fmt::print("{}: {} targets ({} plain, {} take a look, {} a search), {} at spots placed by hand\n",
+             plan.Name(), targets.size(), byHardness[0], byHardness[1], byHardness[2], byHand);
 }
 
 }  // namespace
@@ -127,7 +135,8 @@ void CheckWorld(Job& job, int id) {
 
   const WorldTextures textures(job, world);
   const int pages = CountPages(textures.Sprites());
-  fmt::print("atlas: {} of {} pages; the dearest: {}\n", pages, WorldTextures::PAGE_BUDGET, textures.Dearest());
+  fmt::print("atlas: {} of {} pages; the dearest: {}\n", pages, WorldTextures::PAGE_BUDGET,
+             textures.Dearest());
   textures.CheckBudget(job, id, pages);
 
   const ObjectKinds kinds(job, pictures);

@@ -8,7 +8,8 @@ namespace magpie::bake {
 class Arguments;
 class Job;
 
-// The view, with the overlays, that the options ask for. Throws std::runtime_error for one that makes no sense.
+// The view, with the overlays, that the options ask for. Throws std::runtime_error for one that makes no
+// sense.
 Bitmap PreviewWorld(Job& job, int id, const Arguments& arguments);
 
 // Runs every check of the world and its levels, and prints its figures.

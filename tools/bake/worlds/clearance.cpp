@@ -18,14 +18,16 @@ Clearance::Clearance(const World& world) : _ground(world.ground) {
   for (const Prop& prop : world.props) {
     if (prop.IsSolid()) _reserved.push_back(prop.Bounds());
   }
-  for (const Spot& spot : world.spots) _reserved.push_back({spot.at + SPOT_ROOM.min, spot.at + SPOT_ROOM.max});
+  for (const Spot& spot : world.spots)
+    _reserved.push_back({spot.at + SPOT_ROOM.min, spot.at + SPOT_ROOM.max});
 }
 
 bool Clearance::IsOn(Vec2 point, std::span<const std::string> surfaces) const {
   return std::ranges::find(surfaces, _ground.SurfaceAt(point)) != surfaces.end();
 }
 
-bool Clearance::Claim(Vec2 at, std::span<const Prop> props, std::span<const std::string> surfaces, float spacing) {
+bool Clearance::Claim(Vec2 at, std::span<const Prop> props, std::span<const std::string> surfaces,
+                      float spacing) {
   constexpr float FOOT_DEPTH = 0.2f;
   std::optional<Rect> whole;
   for (const Prop& prop : props) {

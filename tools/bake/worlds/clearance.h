@@ -1,5 +1,5 @@
-// Decides where there is room for filler: on the right ground, clear of what was placed by hand and not too close
-// to other filler.
+// Decides where there is room for filler: on the right ground, clear of what was placed by hand and not too
+// close to other filler.
 #pragma once
 
 #include <span>

@@ -39,7 +39,8 @@ void Composer::Compose(const SourceElement& root) {
   for (const std::string& path : _job.List("worlds/shared", ".xml")) {
     _job.Check(path, [&] {
       const XmlFile& file = Open(path);
-      for (const SourceElement& other : Gather({file, file.Root()}, {path})) other.Fail("must be inside a <define>");
+      for (const SourceElement& other : Gather({file, file.Root()}, {path}))
+        other.Fail("must be inside a <define>");
     });
   }
   AddAll(Gather(root, {}), {});
@@ -79,7 +80,8 @@ std::vector<SourceElement> Composer::Gather(const SourceElement& parent, std::se
         const std::string path = "worlds/" + child.Required(child.Text("file"), "file");
         if (!openFiles.insert(path).second) child.Fail("{} is included twice", path);
         const XmlFile& file = Open(path);
-        std::ranges::move(Gather({file, file.Root(), child.Values()}, openFiles), std::back_inserter(elements));
+        std::ranges::move(Gather({file, file.Root(), child.Values()}, openFiles),
+                          std::back_inserter(elements));
       } else {
         elements.push_back(child);
       }
@@ -116,7 +118,8 @@ void Composer::Add(SourceElement element, const Context& context, Extras* extras
     } else if (name == "define" || name == "include") {
       element.Fail("belongs directly in a file's root element");
     } else {
-      AddThing(element, name == "put" ? element.Required(element.Text("name"), "name") : name, context, extras);
+      AddThing(element, name == "put" ? element.Required(element.Text("name"), "name") : name, context,
+               extras);
     }
   });
 }
@@ -174,7 +177,8 @@ void Composer::AddSpot(SourceElement& element, const Context& context) {
   _world.spots.push_back(std::move(spot));
 }
 
-void Composer::AddThing(SourceElement& element, const std::string& name, const Context& context, Extras* extras) {
+void Composer::AddThing(SourceElement& element, const std::string& name, const Context& context,
+                        Extras* extras) {
   if (name.empty()) return;
   std::vector<Rider> riders;
   for (SourceElement& child : element.Children()) riders.push_back({std::move(child), context.defines});
@@ -191,10 +195,12 @@ void Composer::AddThing(SourceElement& element, const std::string& name, const C
   }
 }
 
-void Composer::AddDefined(SourceElement& element, const std::string& name, Context context, std::vector<Rider> riders) {
+void Composer::AddDefined(SourceElement& element, const std::string& name, Context context,
+                          std::vector<Rider> riders) {
   SourceElement define = _defines.at(name);
   SvgParameters values = define.Values();
-  for (const auto& [parameter, fallback] : define.Rest()) values[parameter] = element.Text(parameter).value_or(fallback);
+  for (const auto& [parameter, fallback] : define.Rest())
+    values[parameter] = element.Text(parameter).value_or(fallback);
   Extras extras{element.Rest(), std::move(riders)};
   context.defines.insert(name);
   AddAll(define.Children(values), context, &extras);
@@ -236,8 +242,11 @@ void Composer::AddPicture(SourceElement& element, const std::string& name, const
   _world.props.push_back(prop);
   if (stands && shadowScale > 0 && !picture.Shadow().IsEmpty()) {
     const Rect shadow = (context.transform * Affine::From(Vec2(0), 0, size)).Bounds(picture.Shadow());
-    _world.props.push_back({&_pictures.Shadow(), Affine::From(shadow.Center(), 0, shadow.Size() * shadowScale),
-                            {Depth::Layer::Shadow, 0, prop.depth.sequence}, false, prop.where});
+    _world.props.push_back({&_pictures.Shadow(),
+                            Affine::From(shadow.Center(), 0, shadow.Size() * shadowScale),
+                            {Depth::Layer::Shadow, 0, prop.depth.sequence},
+                            false,
+                            prop.where});
   }
   addRiders(false);
 }

@@ -59,8 +59,10 @@ private:
   void AddGround(SourceElement& element, const Context& context);
   void AddSpot(SourceElement& element, const Context& context);
   void AddThing(SourceElement& element, const std::string& name, const Context& context, Extras* extras);
-  void AddDefined(SourceElement& element, const std::string& name, Context context, std::vector<Rider> riders);
-  void AddPicture(SourceElement& element, const std::string& name, const Context& context, std::vector<Rider> riders);
+  void AddDefined(SourceElement& element, const std::string& name, Context context,
+                  std::vector<Rider> riders);
+  void AddPicture(SourceElement& element, const std::string& name, const Context& context,
+                  std::vector<Rider> riders);
   void AddRow(SourceElement& element, const Context& context);
   void AddScatter(SourceElement& element, const Context& context, Clearance& clearance);
 

@@ -13,9 +13,11 @@ constexpr int MOST_COPIES = 2000;
 Line PointsAlong(Line line, bool closed, std::optional<int> count, float step) {
   if (closed) line.push_back(line.front());
   std::vector<float> distances{0};
-  for (size_t i = 1; i < line.size(); ++i) distances.push_back(distances.back() + Distance(line[i - 1], line[i]));
+  for (size_t i = 1; i < line.size(); ++i)
+    distances.push_back(distances.back() + Distance(line[i - 1], line[i]));
   const int extraEnd = closed ? 0 : 1;
-  const int copies = count.value_or(std::min(static_cast<int>(std::lround(distances.back() / step)) + extraEnd, MOST_COPIES));
+  const int copies = count.value_or(
+      std::min(static_cast<int>(std::lround(distances.back() / step)) + extraEnd, MOST_COPIES));
   const float gap = distances.back() / static_cast<float>(std::max(1, copies - extraEnd));
 
   Line points;
@@ -24,7 +26,8 @@ Line PointsAlong(Line line, bool closed, std::optional<int> count, float step) {
     const float distance = gap * static_cast<float>(copy);
     while (end + 1 < line.size() && distances[end] < distance) ++end;
     const float stretch = distances[end] - distances[end - 1];
-    points.push_back(Lerp(line[end - 1], line[end], stretch > 0 ? (distance - distances[end - 1]) / stretch : 0));
+    points.push_back(
+        Lerp(line[end - 1], line[end], stretch > 0 ? (distance - distances[end - 1]) / stretch : 0));
   }
   return points;
 }
@@ -86,7 +89,8 @@ void Composer::AddScatter(SourceElement& element, const Context& context, Cleara
   }
 
   for (int copy = 0; copy < count; ++copy) {
-    const SourceElement& child = children[std::ranges::lower_bound(weights, dice.Between(0, weights.back())) - weights.begin()];
+    const SourceElement& child =
+        children[std::ranges::lower_bound(weights, dice.Between(0, weights.back())) - weights.begin()];
     for (int attempt = 0; attempt < TRIES_PER_COPY; ++attempt) {
       const Vec2 at = dice.Inside(region.Bounds());
       const float scale = 1 + dice.Between(-vary, vary);
@@ -99,7 +103,8 @@ void Composer::AddScatter(SourceElement& element, const Context& context, Cleara
       const size_t props = _world.props.size();
       const size_t spots = _world.spots.size();
       Add(child, inner);
-      if (clearance.Claim(inner.transform.origin, std::span(_world.props).subspan(props), surfaces, spacing)) break;
+      if (clearance.Claim(inner.transform.origin, std::span(_world.props).subspan(props), surfaces, spacing))
+        break;
       _world.props.resize(props);
       _world.spots.resize(spots);
     }

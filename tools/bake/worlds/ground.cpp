@@ -1,8 +1,8 @@
 #include "bake/worlds/ground.h"
 
 #include "bake/pipeline/words.h"
-#include "bake/worlds/source_element.h"
 #include "bake/worlds/picture_library.h"
+#include "bake/worlds/source_element.h"
 #include "bake/worlds/world_frame.h"
 
 namespace magpie::bake {
@@ -12,7 +12,8 @@ std::vector<GroundPaint::Band> ReadBands(SourceElement& element, const std::stri
   const std::vector<std::string> words = element.Words(name);
   if (words.size() % 2 != 0) element.Fail("{} must be pairs of a colour and a width", name);
   std::vector<GroundPaint::Band> bands;
-  for (size_t i = 0; i < words.size(); i += 2) bands.push_back({element.ToColor(words[i]), ParseNumber(words[i + 1])});
+  for (size_t i = 0; i < words.size(); i += 2)
+    bands.push_back({element.ToColor(words[i]), ParseNumber(words[i + 1])});
   return bands;
 }
 
@@ -38,7 +39,8 @@ GroundPaint GroundPaint::Read(SourceElement& element, PictureLibrary& pictures) 
   if (const auto pattern = element.Text("pattern"); pattern && !pattern->empty()) {
     if (paint.color.a < 1) element.Fail("a pattern needs an opaque colour");
     parameters["base"] = color;
-    paint.pattern = &pictures.Load(fmt::format("{}{}.svg", PictureLibrary::PATTERN_FOLDER, *pattern), parameters);
+    paint.pattern =
+        &pictures.Load(fmt::format("{}{}.svg", PictureLibrary::PATTERN_FOLDER, *pattern), parameters);
   }
   return paint;
 }
@@ -66,7 +68,8 @@ void Ground::Finish() {
       inwards.insert(inwards.begin(), {region, paint});
     };
     for (const auto& edge : shape.paint.edges) addBand(inwards.front().region.Grown(edge.width), edge.color);
-    for (const auto& lip : shape.paint.lips) addBand(inwards.front().region.Swept({0, -lip.width}), lip.color);
+    for (const auto& lip : shape.paint.lips)
+      addBand(inwards.front().region.Swept({0, -lip.width}), lip.color);
     for (const Coat& coat : inwards) _coats.push_back({coat.region & whole, coat.paint});
   }
 }

@@ -69,7 +69,8 @@ Rect Picture::MeasureShadow(float scale) const {
   const Rect base = foot.value_or(_bounds);
   const float width = std::max(base.Width() * WIDER_THAN_FOOT, _bounds.Width() * LEAST_SHARE_OF_WIDTH);
   const float depth = std::min({width * FLATNESS, _bounds.Height() * MOST_SHARE_OF_HEIGHT, DEEPEST});
-  const Vec2 center(Lerp(base.Center().x, _bounds.Center().x, 0.5f), std::max(0.0f, _bounds.min.y) + depth / 8);
+  const Vec2 center(Lerp(base.Center().x, _bounds.Center().x, 0.5f),
+                    std::max(0.0f, _bounds.min.y) + depth / 8);
   return Rect::FromCenter(center, Vec2(width, depth) * scale);
 }
 

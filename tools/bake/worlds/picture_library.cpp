@@ -32,7 +32,8 @@ std::string PictureLibrary::Locate(std::string name, std::span<const std::string
   try {
     return inPackage(name);
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("there is no {}.svg in {}, and {}", name, fmt::join(folders, " or "), error.what()));
+    throw std::runtime_error(
+        fmt::format("there is no {}.svg in {}, and {}", name, fmt::join(folders, " or "), error.what()));
   }
 }
 
@@ -45,7 +46,8 @@ const Picture& PictureLibrary::Load(const std::string& source, const SvgParamete
   return *picture;
 }
 
-std::vector<const Picture*> PictureLibrary::LoadMarks(const std::string& name, const SvgParameters& parameters) {
+std::vector<const Picture*> PictureLibrary::LoadMarks(const std::string& name,
+                                                      const SvgParameters& parameters) {
   const std::string start = fmt::format("{}{}-", PATTERN_FOLDER, name);
   std::vector<const Picture*> marks;
   while (_job.Exists(fmt::format("{}{}.svg", start, marks.size() + 1))) {

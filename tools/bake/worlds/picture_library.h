@@ -1,5 +1,5 @@
-// Finds the pictures of worlds and objects by the short names that content uses, and loads each of them once for
-// each set of colours. Safe on any thread. The pictures live as long as the library.
+// Finds the pictures of worlds and objects by the short names that content uses, and loads each of them once
+// for each set of colours. Safe on any thread. The pictures live as long as the library.
 #pragma once
 
 #include <map>
@@ -26,7 +26,8 @@ public:
   std::string Locate(std::string name, std::span<const std::string> folders);
   // Throws as Svg::Load does.
   const Picture& Load(const std::string& source, const SvgParameters& parameters = {});
-  // The variants "name-1.svg", "name-2.svg", ... of a ground mark. Throws std::runtime_error when there is none.
+  // The variants "name-1.svg", "name-2.svg", ... of a ground mark. Throws std::runtime_error when there is
+  // none.
   std::vector<const Picture*> LoadMarks(const std::string& name, const SvgParameters& parameters);
   // A soft disc, one unit across, with its standing point in the middle.
   const Picture& Shadow();

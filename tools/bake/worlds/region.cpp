@@ -178,7 +178,8 @@ std::vector<Vec2> Region::Triangles() const {
   const std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> owner(gluNewTess(), gluDeleteTess);
   GLUtesselator* tessellator = owner.get();
   gluTessCallback(tessellator, GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(Tessellation::OnCorner));
-  gluTessCallback(tessellator, GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(Tessellation::OnCrossing));
+  gluTessCallback(tessellator, GLU_TESS_COMBINE_DATA,
+                  reinterpret_cast<_GLUfuncptr>(Tessellation::OnCrossing));
   gluTessCallback(tessellator, GLU_TESS_EDGE_FLAG, reinterpret_cast<_GLUfuncptr>(Tessellation::OnEdgeFlag));
   gluTessNormal(tessellator, 0, 0, 1);
 

@@ -13,12 +13,14 @@ constexpr float TOLERANCE = 0.008f;
 // Continues the line along a cubic Bézier curve.
 void AddCurve(Line& line, Vec2 control1, Vec2 control2, Vec2 end) {
   const Vec2 start = line.back();
-  const float bend = std::max(Length(start - 2.0f * control1 + control2), Length(control1 - 2.0f * control2 + end));
+  const float bend =
+      std::max(Length(start - 2.0f * control1 + control2), Length(control1 - 2.0f * control2 + end));
   const int steps = std::max(1, static_cast<int>(std::ceil(std::sqrt(0.75f * bend / TOLERANCE))));
   for (int step = 1; step <= steps; ++step) {
     const float t = static_cast<float>(step) / static_cast<float>(steps);
     const Vec2 middle = Lerp(control1, control2, t);
-    line.push_back(Lerp(Lerp(Lerp(start, control1, t), middle, t), Lerp(middle, Lerp(control2, end, t), t), t));
+    line.push_back(
+        Lerp(Lerp(Lerp(start, control1, t), middle, t), Lerp(middle, Lerp(control2, end, t), t), t));
   }
 }
 
@@ -45,7 +47,8 @@ Line Smooth(const Line& points, bool closed) {
 Line Ellipse(Vec2 center, Vec2 radius) {
   constexpr int FEWEST_STEPS = 10;
   const float longest = std::max(std::abs(radius.x), std::abs(radius.y));
-  const int steps = std::max(FEWEST_STEPS, static_cast<int>(std::numbers::pi * std::sqrt(longest / (2 * TOLERANCE))));
+  const int steps =
+      std::max(FEWEST_STEPS, static_cast<int>(std::numbers::pi * std::sqrt(longest / (2 * TOLERANCE))));
   Line line;
   for (int step = 0; step < steps; ++step) {
     const float angle = 360 * RADIANS_PER_DEGREE * static_cast<float>(step) / static_cast<float>(steps);
@@ -96,7 +99,8 @@ void AddPathStep(Shape& shape, char command, bool relative, const float* numbers
 }  // namespace
 
 Shape ParsePath(std::string_view text) {
-  static const std::map<char, size_t> NUMBERS_TAKEN{{'M', 2}, {'L', 2}, {'H', 1}, {'V', 1}, {'C', 6}, {'Q', 4}};
+  static const std::map<char, size_t> NUMBERS_TAKEN{{'M', 2}, {'L', 2}, {'H', 1},
+                                                    {'V', 1}, {'C', 6}, {'Q', 4}};
   const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
   Shape shape;
   for (const auto* letter = std::ranges::find_if(text, isLetter); letter != text.end();) {
@@ -114,7 +118,8 @@ Shape ParsePath(std::string_view text) {
     } else {
       const auto taken = NUMBERS_TAKEN.find(command);
       if (taken == NUMBERS_TAKEN.end() || numbers.empty() || numbers.size() % taken->second != 0) {
-        throw std::runtime_error(fmt::format("cannot follow \"{}\" in the path", std::string_view(letter, next)));
+        throw std::runtime_error(
+            fmt::format("cannot follow \"{}\" in the path", std::string_view(letter, next)));
       }
       for (size_t i = 0; i < numbers.size(); i += taken->second) {
         AddPathStep(shape, command, relative, &numbers[i]);

@@ -16,7 +16,8 @@ SourceElement::SourceElement(const XmlFile& file, pugi::xml_node node, SvgParame
 std::string SourceElement::Substituted(std::string text) const {
   for (size_t start = text.find('$'); start != std::string::npos; start = text.find('$', start)) {
     size_t end = start + 1;
-    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+      ++end;
     const std::string name = text.substr(start + 1, end - start - 1);
     const auto value = _values.find(name);
     if (value == _values.end()) Fail("no <let> or parameter gives ${} a value", name);
@@ -72,7 +73,8 @@ std::optional<float> SourceElement::Positive(const std::string& name) {
 std::optional<int> SourceElement::Integer(const std::string& name, int min, int max) {
   const std::optional<float> number = Number(name);
   if (!number) return std::nullopt;
-  if (*number != std::round(*number) || *number < static_cast<float>(min) || *number > static_cast<float>(max)) {
+  if (*number != std::round(*number) || *number < static_cast<float>(min) ||
+      *number > static_cast<float>(max)) {
     Fail("{} must be a whole number from {} to {}", name, min, max);
   }
   return static_cast<int>(*number);

@@ -1,5 +1,6 @@
-// An element of a world or level file, with typed access to its attributes. It remembers which attributes were
-// asked for, so that a misspelt one is a fault. Every fault is a BakeError that names the file and the line.
+// An element of a world or level file, with typed access to its attributes. It remembers which attributes
+// were asked for, so that a misspelt one is a fault. Every fault is a BakeError that names the file and the
+// line.
 #pragma once
 
 #include <optional>

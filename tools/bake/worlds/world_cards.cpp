@@ -13,7 +13,8 @@ constexpr float PIXELS_PER_UNIT = 45;
 }  // namespace
 
 Bitmap PaintLevelCard(Job& job, const World& world, Vec2 focus) {
-  return PaintWorld(job, world, ViewAround(focus, LEVEL_CARD_PIXELS / PIXELS_PER_UNIT, AllAreasRect()), PIXELS_PER_UNIT);
+  return PaintWorld(job, world, ViewAround(focus, LEVEL_CARD_PIXELS / PIXELS_PER_UNIT, AllAreasRect()),
+                    PIXELS_PER_UNIT);
 }
 
 Bitmap PaintAreaCard(Job& job, const World& world, int area) {

@@ -19,7 +19,8 @@ void Transform(cairo_t* context, const Affine& by) {
 // Makes the context's units the pixels of a bitmap that is stretched over the rectangle.
 void EnterBitmap(cairo_t* context, const Bitmap& bitmap, const Rect& rect) {
   cairo_translate(context, rect.min.x, rect.max.y);
-  cairo_scale(context, rect.Width() / static_cast<float>(bitmap.Width()), -rect.Height() / static_cast<float>(bitmap.Height()));
+  cairo_scale(context, rect.Width() / static_cast<float>(bitmap.Width()),
+              -rect.Height() / static_cast<float>(bitmap.Height()));
 }
 
 void PaintCoat(cairo_t* context, const Ground::Coat& coat, float pixelsPerUnit) {
@@ -35,7 +36,8 @@ void PaintCoat(cairo_t* context, const Ground::Coat& coat, float pixelsPerUnit) 
     cairo_fill(context);
   } else {
     const Rect& frame = paint.pattern->Frame();
-    Bitmap tile = paint.pattern->Render(frame, Pixels(frame.Width() * pixelsPerUnit), Pixels(frame.Height() * pixelsPerUnit));
+    Bitmap tile = paint.pattern->Render(frame, Pixels(frame.Width() * pixelsPerUnit),
+                                        Pixels(frame.Height() * pixelsPerUnit));
     Transform(context, Affine::From(Vec2(0), paint.patternAngle));
     EnterBitmap(context, tile, {Vec2(0), frame.Size()});
     tile.Paint([&](cairo_t* source) {
@@ -49,10 +51,12 @@ void PaintCoat(cairo_t* context, const Ground::Coat& coat, float pixelsPerUnit) 
 }
 
 // Each picture once, a little larger than its largest use, to make up for being resampled.
-std::map<const Picture*, Bitmap> RenderPictures(Job& job, const std::vector<const Prop*>& props, float pixelsPerUnit) {
+std::map<const Picture*, Bitmap> RenderPictures(Job& job, const std::vector<const Prop*>& props,
+                                                float pixelsPerUnit) {
   constexpr float OVERSAMPLING = 1.5f;
   std::map<const Picture*, float> scales;
-  for (const Prop* prop : props) scales[prop->picture] = std::max(scales[prop->picture], Length(prop->transform.yAxis));
+  for (const Prop* prop : props)
+    scales[prop->picture] = std::max(scales[prop->picture], Length(prop->transform.yAxis));
   const std::vector<std::pair<const Picture*, float>> wanted(scales.begin(), scales.end());
   std::map<const Picture*, Bitmap> bitmaps;
   for (const auto& entry : wanted) bitmaps[entry.first];
@@ -66,7 +70,8 @@ std::map<const Picture*, Bitmap> RenderPictures(Job& job, const std::vector<cons
 
 }  // namespace
 
-Bitmap PaintWorld(Job& job, const World& world, const Rect& view, float pixelsPerUnit, std::span<const Prop> more) {
+Bitmap PaintWorld(Job& job, const World& world, const Rect& view, float pixelsPerUnit,
+                  std::span<const Prop> more) {
   std::vector<const Prop*> props;
   for (const std::span<const Prop> list : {std::span(world.props), more}) {
     for (const Prop& prop : list) {

@@ -35,7 +35,8 @@ std::vector<Use> FindUses(const World& world) {
     Use& use = byLabel[prop.picture->Label()];
     use.picture = prop.picture;
     // A shadow is blurred anyway.
-    use.scale = std::max(use.scale, prop.depth.layer == Depth::Layer::Shadow ? 1 : Length(prop.transform.yAxis));
+    use.scale =
+        std::max(use.scale, prop.depth.layer == Depth::Layer::Shadow ? 1 : Length(prop.transform.yAxis));
   }
   for (const Ground::Coat& coat : world.ground.Coats()) {
     if (const Picture* pattern = coat.paint.pattern) byLabel[pattern->Label()] = {pattern, 1, true};
@@ -54,7 +55,8 @@ void Render(Use& use) {
     use.bitmap = picture.Render(picture.Frame(), pixels(size.x), pixels(size.y));
     return;
   }
-  const float softness = Clamp01((picture.LongestSide() * use.scale - SHARPEST_UP_TO) / (SOFTEST_FROM - SHARPEST_UP_TO));
+  const float softness =
+      Clamp01((picture.LongestSide() * use.scale - SHARPEST_UP_TO) / (SOFTEST_FROM - SHARPEST_UP_TO));
   const float density = use.scale * Lerp(SHARPEST_PIXELS_PER_UNIT, SOFTEST_PIXELS_PER_UNIT, softness);
   // A clear rim lets the filter soften an edge that runs along the bounds.
   const Vec2 size = picture.Bounds().Size() * density + 2.0f * BLOCK;
@@ -65,7 +67,8 @@ void Render(Use& use) {
 
 PixelRect Grown(const PixelRect& rect, int margin, const PixelRect& limits) {
   const int x = std::max(rect.x - margin, limits.x), y = std::max(rect.y - margin, limits.y);
-  return {x, y, std::min(rect.Right() + margin, limits.Right()) - x, std::min(rect.Bottom() + margin, limits.Bottom()) - y};
+  return {x, y, std::min(rect.Right() + margin, limits.Right()) - x,
+          std::min(rect.Bottom() + margin, limits.Bottom()) - y};
 }
 
 // The part of a cell that has anything in it, on the grid of blocks and with a clear rim.
@@ -73,7 +76,8 @@ std::optional<PixelRect> Trimmed(const Bitmap& bitmap, const PixelRect& cell) {
   const PixelRect visible = bitmap.Cropped(cell).VisibleBounds();
   if (visible.width == 0) return std::nullopt;
   const int x = visible.x / BLOCK * BLOCK, y = visible.y / BLOCK * BLOCK;
-  return Grown({cell.x + x, cell.y + y, RoundUp(visible.Right()) - x, RoundUp(visible.Bottom()) - y}, BLOCK, cell);
+  return Grown({cell.x + x, cell.y + y, RoundUp(visible.Right()) - x, RoundUp(visible.Bottom()) - y}, BLOCK,
+               cell);
 }
 
 }  // namespace
@@ -137,7 +141,8 @@ std::string WorldTextures::Dearest() const {
   std::vector<std::pair<float, std::string_view>> costs;
   for (const auto& [picture, tiles] : _tiles) {
     int pixels = 0;
-    for (const Tile& tile : tiles) pixels += _sprites[tile.sprite].bitmap.Width() * _sprites[tile.sprite].bitmap.Height();
+    for (const Tile& tile : tiles)
+      pixels += _sprites[tile.sprite].bitmap.Width() * _sprites[tile.sprite].bitmap.Height();
     costs.emplace_back(static_cast<float>(pixels) / (PAGE_SIZE * PAGE_SIZE), picture->Label());
   }
   std::ranges::sort(costs, std::greater());
@@ -150,7 +155,10 @@ std::string WorldTextures::Dearest() const {
 
 void WorldTextures::CheckBudget(Job& job, int world, int pages) const {
   if (pages <= PAGE_BUDGET) return;
-  job.Report(BakeError(fmt::format("worlds/{}.xml", world), "its pictures take {} atlas pages of {}; use fewer colours or smaller sizes of the dearest: {}", pages, PAGE_BUDGET, Dearest()));
+  job.Report(BakeError(
+      fmt::format("worlds/{}.xml", world),
+      "its pictures take {} atlas pages of {}; use fewer colours or smaller sizes of the dearest: {}", pages,
+      PAGE_BUDGET, Dearest()));
 }
 
 }  // namespace magpie::bake

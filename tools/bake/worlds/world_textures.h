@@ -1,5 +1,5 @@
-// A world's pictures as pixels: each drawn once, sharp enough for its largest use, and cut into tiles when it is
-// large, so that its empty parts cost neither texture nor fill rate.
+// A world's pictures as pixels: each drawn once, sharp enough for its largest use, and cut into tiles when it
+// is large, so that its empty parts cost neither texture nor fill rate.
 #pragma once
 
 #include <map>
@@ -25,7 +25,8 @@ public:
   const std::vector<AtlasSprite>& Sprites() const { return _sprites; }
   // A ground pattern is always one tile.
   const std::vector<Tile>& Tiles(const Picture& picture) const { return _tiles.at(&picture); }
-  // The pictures that take the most room, with their share of a page: "art/scenery/village/mill.svg 0.61, ...".
+  // The pictures that take the most room, with their share of a page: "art/scenery/village/mill.svg 0.61,
+  // ...".
   std::string Dearest() const;
   // Reports to the job when that many pages are more than a world may have.
   void CheckBudget(Job& job, int world, int pages) const;

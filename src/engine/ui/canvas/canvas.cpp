@@ -30,7 +30,9 @@ void Canvas::OnEnable() {
   RectTransform::Of(GetNode())._hasOwnCanvas = true;
 }
 
-void Canvas::OnDisable() { RectTransform::Of(GetNode())._hasOwnCanvas = false; }
+void Canvas::OnDisable() {
+  RectTransform::Of(GetNode())._hasOwnCanvas = false;
+}
 
 void Canvas::Draw(const DrawContext& context) {
   const Node& node = GetNode();

@@ -23,7 +23,9 @@ inline Axis Across(Axis axis) {
 }
 
 // Layouts and lists measure from the left and from the top. This is a point's share of a rectangle that way.
-inline float ShareInReadingOrder(Vec2 point, Axis axis) { return axis == Axis::Horizontal ? point.x : 1 - point.y; }
+inline float ShareInReadingOrder(Vec2 point, Axis axis) {
+  return axis == Axis::Horizontal ? point.x : 1 - point.y;
+}
 
 // The nine named points of a rectangle, as shares of it from its bottom left.
 struct Alignment {

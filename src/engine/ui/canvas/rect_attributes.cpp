@@ -40,8 +40,8 @@ Vec2 OwnPointOf(const Rect& anchors) {
 }  // namespace
 
 void ReadRectAttributes(Node& node, const Attributes& attributes) {
-  const bool isDescribed =
-      attributes.Has("anchor") || attributes.Has("size") || attributes.Has("pivot") || attributes.Has("margin");
+  const bool isDescribed = attributes.Has("anchor") || attributes.Has("size") || attributes.Has("pivot") ||
+                           attributes.Has("margin");
   if (!isDescribed && !(node.Parent() && RectTransform::OfOrNull(*node.Parent()))) return;
 
   const Rect anchors = ReadAnchors(node, attributes);

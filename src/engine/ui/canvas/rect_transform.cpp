@@ -27,7 +27,9 @@ void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
   if (std::exchange(_sizeDelta, sizeDelta) != sizeDelta) Resolve();
 }
 
-void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - AnchorBox().Size()); }
+void RectTransform::SetSize(Vec2 size) {
+  SetSizeDelta(size - AnchorBox().Size());
+}
 
 void RectTransform::SetSize(Axis axis, float size) {
   Vec2 sizeDelta = _sizeDelta;

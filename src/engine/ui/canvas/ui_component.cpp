@@ -24,6 +24,8 @@ void UiComponent::OnDisable() {
   InvalidateLayout();
 }
 
-void UiComponent::InvalidateLayout() const { Layout::Invalidate(GetRect()); }
+void UiComponent::InvalidateLayout() const {
+  Layout::Invalidate(GetRect());
+}
 
 }  // namespace magpie

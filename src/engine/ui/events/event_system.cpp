@@ -29,11 +29,17 @@ T* Take(Handle<T>& handle) {
 
 }  // namespace
 
-EventSystem& EventSystem::Current() { return AppLocal<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+  return AppLocal<EventSystem>();
+}
 
-bool EventSystem::IsPointerOverInterface() const { return _isPointerOverInterface; }
+bool EventSystem::IsPointerOverInterface() const {
+  return _isPointerOverInterface;
+}
 
-bool EventSystem::IsOverInterface(Vec2 point) { return GraphicRaycaster::Raycast(point) != nullptr; }
+bool EventSystem::IsOverInterface(Vec2 point) {
+  return GraphicRaycaster::Raycast(point) != nullptr;
+}
 
 PressHandler* EventSystem::PressableAt(Vec2 point) const {
   auto* handler = HandlerOf<PressHandler>(GraphicRaycaster::Raycast(point));
@@ -54,8 +60,8 @@ std::optional<Vec2> EventSystem::PointThatPresses(const Button& button) const {
   // The middle first; the others find a button that is partly covered.
   constexpr std::array SHARES{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
   if (!Accepts(&button)) return std::nullopt;
-  const Rect visible =
-      CanvasState::Of(button.GetNode(), CanvasState::Purpose::HitTest).VisiblePart(button.GetRect().LocalRect());
+  const Rect visible = CanvasState::Of(button.GetNode(), CanvasState::Purpose::HitTest)
+                           .VisiblePart(button.GetRect().LocalRect());
   if (visible.IsEmpty()) return std::nullopt;
   for (const float y : SHARES) {
     for (const float x : SHARES) {
@@ -74,9 +80,11 @@ void EventSystem::Update() {
 }
 
 void EventSystem::Process(const Touch& touch) {
-  const PointerEvent event{touch.finger, touch.position, touch.delta, GraphicRaycaster::Raycast(touch.position)};
+  const PointerEvent event{touch.finger, touch.position, touch.delta,
+                           GraphicRaycaster::Raycast(touch.position)};
   if (touch.phase == TouchPhase::Began) {
-    _pointers.push_back({.finger = touch.finger, .start = touch.position, .beganOnInterface = !!event.target});
+    _pointers.push_back(
+        {.finger = touch.finger, .start = touch.position, .beganOnInterface = !!event.target});
   }
   const auto pointer = std::ranges::find(_pointers, touch.finger, &Pointer::finger);
   if (pointer == _pointers.end()) return;
@@ -95,9 +103,10 @@ void EventSystem::Process(const Touch& touch) {
 }
 
 void EventSystem::Begin(Pointer& pointer, const PointerEvent& event) {
-  const auto isFree = [this](auto* handler, auto Pointer::*hold) {
-    return Accepts(handler) &&
-           std::ranges::none_of(_pointers, [&](const Pointer& other) { return (other.*hold).Get() == handler; });
+  const auto isFree = [this](auto* handler, auto Pointer::* hold) {
+    return Accepts(handler) && std::ranges::none_of(_pointers, [&](const Pointer& other) {
+             return (other.*hold).Get() == handler;
+           });
   };
   if (auto* view = HandlerOf<DragHandler>(event.target); isFree(view, &Pointer::dragged)) {
     pointer.dragged = view;

@@ -15,7 +15,8 @@ struct Raycasters {
 };
 
 bool StopsPointer(const RectTransform& rect, const CanvasState& state, Vec2 point) {
-  if (!state.blocksRaycasts || !std::ranges::any_of(rect.Parts(), &UiComponent::IsRaycastTarget)) return false;
+  if (!state.blocksRaycasts || !std::ranges::any_of(rect.Parts(), &UiComponent::IsRaycastTarget))
+    return false;
   const Rect local = rect.LocalRect();
   const bool hasArea = !local.IsEmpty() && Cross(state.toScreen.xAxis, state.toScreen.yAxis) != 0;
   return hasArea && local.Contains(state.toScreen.Inverse().Point(point));
@@ -42,7 +43,8 @@ Node* GraphicRaycaster::Raycast(Vec2 screenPoint) {
     if (!raycaster || !raycaster->IsActiveAndEnabled()) continue;
     Node& node = raycaster->GetNode();
     const Canvas* canvas = node.GetComponent<Canvas>();
-    if (!canvas || !canvas->IsActiveAndEnabled() || (topCanvas && canvas->IsDrawnBefore(*topCanvas))) continue;
+    if (!canvas || !canvas->IsActiveAndEnabled() || (topCanvas && canvas->IsDrawnBefore(*topCanvas)))
+      continue;
     const CanvasState state = CanvasState::Of(node, CanvasState::Purpose::HitTest);
     if (Node* hit = TopmostIn(node, RectTransform::OfOrNull(node), state, screenPoint)) {
       topCanvas = canvas;

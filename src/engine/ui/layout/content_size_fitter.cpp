@@ -23,8 +23,8 @@ std::optional<float> ContentSizeFitter::FittedSize(Axis axis) const {
 
 void ContentSizeFitter::Configure(const Attributes& attributes) {
   UiComponent::Configure(attributes);
-  _fit = attributes.GetChoice<Fit>("fit", {{"width", Fit::Width}, {"height", Fit::Height}, {"both", Fit::Both}},
-                                   _fit);
+  _fit = attributes.GetChoice<Fit>(
+      "fit", {{"width", Fit::Width}, {"height", Fit::Height}, {"both", Fit::Both}}, _fit);
   _min = attributes.GetVec2("min");
   _max = attributes.GetVec2("max");
 }

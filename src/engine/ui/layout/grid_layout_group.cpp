@@ -35,7 +35,8 @@ int GridLayoutGroup::Columns() const {
   // Rounding must not cost a row that fits exactly its last cell.
   constexpr float SLACK = 0.01f;
   if (_columns > 0) return _columns;
-  return std::max(1, static_cast<int>((Room(Axis::Horizontal) + _spacing.x + SLACK) / (_cell.x + _spacing.x)));
+  return std::max(1,
+                  static_cast<int>((Room(Axis::Horizontal) + _spacing.x + SLACK) / (_cell.x + _spacing.x)));
 }
 
 float GridLayoutGroup::Length(Axis axis, int cells) const {

@@ -46,7 +46,8 @@ void Layout::Invalidate(RectTransform& rect) {
   }
   if (!top->GetPart<LayoutGroup>() && !top->GetPart<ContentSizeFitter>()) return;
   auto& waiting = AppLocal<LayoutQueue>().waiting;
-  if (std::ranges::find(waiting, top, &Handle<RectTransform>::Get) == waiting.end()) waiting.emplace_back(top);
+  if (std::ranges::find(waiting, top, &Handle<RectTransform>::Get) == waiting.end())
+    waiting.emplace_back(top);
 }
 
 void Layout::Flush() {

@@ -28,7 +28,9 @@ std::span<RectTransform* const> LayoutGroup::Items() {
   return _items;
 }
 
-float LayoutGroup::Room(Axis axis) const { return Along(GetRect().Size(), axis) - Padding(axis); }
+float LayoutGroup::Room(Axis axis) const {
+  return Along(GetRect().Size(), axis) - Padding(axis);
+}
 
 float LayoutGroup::AlignedStart(Axis axis, float size) const {
   return (Room(axis) - size) * ShareInReadingOrder(_alignment, axis);

@@ -13,7 +13,9 @@ std::optional<float> LinearLayoutGroup::PreferredSize(Axis axis) {
   return largest + Padding(axis);
 }
 
-void LinearLayoutGroup::Arrange(Axis axis) { axis == _direction ? ArrangeAlong() : ArrangeAcross(); }
+void LinearLayoutGroup::Arrange(Axis axis) {
+  axis == _direction ? ArrangeAlong() : ArrangeAcross();
+}
 
 void LinearLayoutGroup::Configure(const Attributes& attributes) {
   LayoutGroup::Configure(attributes);

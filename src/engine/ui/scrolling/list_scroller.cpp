@@ -65,8 +65,8 @@ void ListScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float ce
     return;
   }
   _jump = Tween::To(
-              *this, [this] { return _scrollRect->Offset(); }, [this](float at) { _scrollRect->SetOffset(at); },
-              offset, seconds)
+              *this, [this] { return _scrollRect->Offset(); },
+              [this](float at) { _scrollRect->SetOffset(at); }, offset, seconds)
               .SetEase(ease);
 }
 
@@ -89,7 +89,9 @@ void ListScroller::OnEnable() {
   Refresh();
 }
 
-float ListScroller::ViewLength() const { return Along(GetRect().Size(), _scrollRect->DragAxis()); }
+float ListScroller::ViewLength() const {
+  return Along(GetRect().Size(), _scrollRect->DragAxis());
+}
 
 float ListScroller::AlignmentShare(Axis axis) const {
   if (_alignment) return ShareInReadingOrder(*_alignment, axis);
@@ -98,9 +100,11 @@ float ListScroller::AlignmentShare(Axis axis) const {
 
 void ListScroller::SizeContent() {
   const Axis axis = _scrollRect->DragAxis();
-  const float length = (_rows.empty() ? 0 : _rows.back().start + _rows.back().size) + Along(_padding.Total(), axis);
+  const float length =
+      (_rows.empty() ? 0 : _rows.back().start + _rows.back().size) + Along(_padding.Total(), axis);
   const float spare = std::max(0.0f, ViewLength() - length);
-  _lead = (axis == Axis::Horizontal ? _padding.leftBottom.x : _padding.rightTop.y) + spare * AlignmentShare(axis);
+  _lead =
+      (axis == Axis::Horizontal ? _padding.leftBottom.x : _padding.rightTop.y) + spare * AlignmentShare(axis);
   _scrollRect->Content().SetSize(axis, length + spare);
 }
 

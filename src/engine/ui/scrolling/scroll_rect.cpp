@@ -26,14 +26,18 @@ constexpr float UNITS_PER_NOTCH = 180;
 constexpr float GIVE = 0.55f;
 
 // How far content goes beyond an end for a pull of that length; it never leaves the view.
-float Stretch(float pull, float view) { return pull * GIVE * view / (std::abs(pull) * GIVE + view); }
+float Stretch(float pull, float view) {
+  return pull * GIVE * view / (std::abs(pull) * GIVE + view);
+}
 
 float PullFor(float stretch, float view) {
   return stretch * view / (GIVE * std::max(view - std::abs(stretch), 1.0f));
 }
 
 // A growing offset moves the content up, or to the left.
-Vec2 Forwards(Axis axis) { return axis == Axis::Horizontal ? Vec2(-1, 0) : Vec2(0, 1); }
+Vec2 Forwards(Axis axis) {
+  return axis == Axis::Horizontal ? Vec2(-1, 0) : Vec2(0, 1);
+}
 
 }  // namespace
 
@@ -43,14 +47,18 @@ float ScrollRect::Offset() const {
   return Dot(content - topLeft(GetRect().LocalRect()), Forwards(_axis));
 }
 
-float ScrollRect::MaxOffset() const { return std::max(0.0f, Along(_content->Size() - GetRect().Size(), _axis)); }
+float ScrollRect::MaxOffset() const {
+  return std::max(0.0f, Along(_content->Size() - GetRect().Size(), _axis));
+}
 
 void ScrollRect::SetOffset(float offset) {
   _velocity = 0;
   MoveTo(NearestRest(offset));
 }
 
-bool ScrollRect::OnTouch() { return std::abs(std::exchange(_velocity, 0)) > CATCH_SPEED; }
+bool ScrollRect::OnTouch() {
+  return std::abs(std::exchange(_velocity, 0)) > CATCH_SPEED;
+}
 
 void ScrollRect::OnBeginDrag() {
   _isDragged = true;
@@ -80,8 +88,8 @@ void ScrollRect::OnWheel(float notches) {
 
 void ScrollRect::Configure(const Attributes& attributes) {
   DragHandler::Configure(attributes);
-  _axis = attributes.GetChoice<Axis>("direction", {{"vertical", Axis::Vertical}, {"horizontal", Axis::Horizontal}},
-                                     _axis);
+  _axis = attributes.GetChoice<Axis>("direction",
+                                     {{"vertical", Axis::Vertical}, {"horizontal", Axis::Horizontal}}, _axis);
 }
 
 void ScrollRect::OnCreated() {

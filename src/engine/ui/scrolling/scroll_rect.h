@@ -1,6 +1,7 @@
-// A window onto its child "content" (made if it is missing), which a finger or the wheel moves along one axis. The content glides on
-// after a flick, gives way at its ends and springs back; content that is too short rests at the start. The
-// view clips to its rectangle, unless the node has a RectMask of its own. While disabled it stands still.
+// A window onto its child "content" (made if it is missing), which a finger or the wheel moves along one
+// axis. The content glides on after a flick, gives way at its ends and springs back; content that is too
+// short rests at the start. The view clips to its rectangle, unless the node has a RectMask of its own. While
+// disabled it stands still.
 //
 // Attributes: direction="vertical|horizontal", interactable.
 #pragma once

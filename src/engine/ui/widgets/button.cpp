@@ -18,7 +18,8 @@ void Button::Modify(CanvasState& state) const {
   if (!IsSwitchedOn()) state.alpha *= SWITCHED_OFF_ALPHA;
   if (_depth == 0) return;
   const float scale = Lerp(1.0f, _pressScale, _depth);
-  state.toScreen = state.toScreen * Affine::From(GetRect().LocalRect().Center() * (1 - scale), 0, Vec2(scale));
+  state.toScreen =
+      state.toScreen * Affine::From(GetRect().LocalRect().Center() * (1 - scale), 0, Vec2(scale));
 }
 
 void Button::Configure(const Attributes& attributes) {

@@ -65,7 +65,8 @@ void Image::Configure(const Attributes& attributes) {
 void Image::Draw(DrawList& list, const Affine& toScreen, Color color) {
   const Rect rect = PictureRect();
   const float amount = _fill == Fill::None ? 1 : _amount;
-  if ((!_sprite && !_isPlain) || amount == 0 || rect.IsEmpty() || !list.IsInView(toScreen.Bounds(rect))) return;
+  if ((!_sprite && !_isPlain) || amount == 0 || rect.IsEmpty() || !list.IsInView(toScreen.Bounds(rect)))
+    return;
 
   const Material* material = GetMaterial().Get();
   const ImagePainter painter{list, _sprite, material, toScreen, color};

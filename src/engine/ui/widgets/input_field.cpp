@@ -12,7 +12,9 @@ namespace {
 constexpr float CARET_WIDTH = 4;
 constexpr int BLINK_FRAMES = 30;
 
-bool BeginsCharacter(char utf8Byte) { return (utf8Byte & 0xC0) != 0x80; }
+bool BeginsCharacter(char utf8Byte) {
+  return (utf8Byte & 0xC0) != 0x80;
+}
 
 void RemoveLastCharacter(std::string& text) {
   while (!text.empty()) {
