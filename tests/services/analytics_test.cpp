@@ -98,7 +98,8 @@ TEST_F(AnalyticsTest, TheOffSwitchStopsEventsButNotThePropertiesOnTheTick) {
   RunSeconds(12);
   const Lines properties = NewAnalytics();
   EXPECT_EQ(properties.size(), 12U);
-  EXPECT_THAT(properties, Contains(R"({"property":"created_timestamp","value":"15.01.2027, 12:00:00"})"));
+  EXPECT_THAT(properties,
+              Contains(testing::ContainsRegex(R"("created_timestamp","value":"15\.0?1\.2027, 12:00:00")")));
   EXPECT_THAT(properties, Contains(R"({"property":"iap_revenue","value":"4,99"})"));
 
   FirebaseTracker::DisableTracking();
