@@ -17,7 +17,18 @@
 #include "gameplay/objects/world_object_info.h"
 #include "player_state/layouts/scriptable_level_data.h"
 #include "player_state/tables/table_types.h"
+#include "ui/screens/home/button_tab.h"
+#include "ui/screens/home/challenges/home_challenge_tab.h"
+#include "ui/screens/home/challenges/home_level_challenge_group_item.h"
+#include "ui/screens/home/events/home_event_group_item.h"
+#include "ui/screens/home/events/home_event_tab.h"
+#include "ui/screens/home/home_energy_item_view.h"
+#include "ui/screens/home/home_premium_tab.h"
+#include "ui/screens/home/maps/home_level_item_view.h"
+#include "ui/screens/home/maps/home_main_tab.h"
+#include "ui/screens/home/screen_home_menu.h"
 #include "ui/screens/root/ui_manager.h"
+#include "ui/screens/splash/screen_splash_art.h"
 #include "ui/screens/toasts/notification.h"
 #include "ui/widgets/text_money_shower.h"
 
@@ -46,6 +57,17 @@ void RegisterGameComponents() {
   // Screens and overlays
   registry.Add<UIManager>("UIManager");
   registry.Add<TextMoneyShower>("TextMoneyShower");
+  registry.Add<ScreenSplashArt>("ScreenSplashArt");
+  registry.Add<ScreenHomeMenu>("ScreenHomeMenu");
+  registry.Add<ButtonTab>("ButtonTab");
+  registry.Add<HomePremiumTab>("HomePremiumTab");
+  registry.Add<HomeEnergyItemView>("HomeEnergyItemView");
+  registry.Add<HomeMainTab>("HomeMainTab");
+  registry.Add<HomeLevelItemView>("HomeLevelItemView");
+  registry.Add<HomeEventTab>("HomeEventTab");
+  registry.Add<HomeEventGroupItem>("HomeEventGroupItem");
+  registry.Add<HomeChallengeTab>("HomeChallengeTab");
+  registry.Add<HomeLevelChallengeGroupItem>("HomeLevelChallengeGroupItem");
   registry.Add<Notification>("Notification");
 
   // Dialogs

@@ -1,0 +1,72 @@
+#include "ui/screens/home/maps/home_main_tab.h"
+
+#include "engine/ui/canvas/rect_transform.h"
+#include "foundation/instances/single_behaviour.h"
+#include "foundation/instances/singleton.h"
+#include "foundation/localization/localization_utils.h"
+#include "foundation/messaging/game_messenger.h"
+#include "foundation/pools/pool_manager.h"
+#include "player_state/data_manager.h"
+#include "player_state/require_table.h"
+#include "services/remote_config/remote_config_manager.h"
+#include "ui/screens/home/maps/home_level_item_view.h"
+#include "ui/screens/root/constant_ui.h"
+#include "ui/screens/root/ui_extension.h"
+#include "ui/screens/toasts/toast_utils.h"
+
+namespace magpie {
+
+Task<> HomeMainTab::Initialize() {
+  const auto table = co_await RequireTable<LevelData>();
+  _playerLevel = Singleton::Of<DataManager>().Level.Level;
+  _remoteConfigId = Singleton::Of<RemoteConfigManager>().GetABLevelId();
+  if (const auto levels = table->GetClassicLevels(_remoteConfigId)) {
+    for (const auto& [levelId, row] : *levels) co_await AddCard(row);
+  }
+  co_await AddCard(std::nullopt);
+  _onCheatLevel =
+      GameMessenger::Scope<MessageType::CheatLevel>().Subscribe([this](int level) { OnCheatLevel(level); });
+}
+
+Task<> HomeMainTab::Disable() {
+  ReturnObjects();
+  _onCheatLevel.Dispose();
+  return {};
+}
+
+void HomeMainTab::OnSelect(int levelId) {
+  if (levelId <= 0) {
+    ToastUtils::Show(LocalizationUtils::GetCommon("New_levels_soon"), ToastUtils::DURATION_MEDIUM);
+  } else if (_playerLevel >= levelId) {
+    for (const auto& item : _items) item->UpdateSelect(levelId);
+  } else {
+    ToastUtils::Show(LocalizationUtils::GetCommon("Lock_level_warning"), ToastUtils::DURATION_MEDIUM);
+  }
+}
+
+void HomeMainTab::OnCheatLevel(int level) {
+  for (const auto& item : _items) item->UpdateUI(level);
+}
+
+void HomeMainTab::ReturnObjects() {
+  PoolManager& pools = SingleBehaviour::Of<PoolManager>();
+  for (const auto& item : _items) pools.Return(ConstantUI::HOME_LEVEL_ITEM_VIEW, item);
+  _items.clear();
+}
+
+void HomeMainTab::OnCreated() {
+  _rectContent = Find<RectTransform>("content");
+}
+
+Task<> HomeMainTab::AddCard(std::optional<LevelData::LevelEntry> row) {
+  const Handle<HomeLevelItemView> item =
+      co_await SingleBehaviour::Of<PoolManager>().Rent<HomeLevelItemView>(ConstantUI::HOME_LEVEL_ITEM_VIEW);
+  UIExtension::SetParent(item->GetNode(), _rectContent->GetNode());
+  // The card goes back to the pool with its action, and outlives this tab there.
+  item->Initialize(row, _playerLevel, [tab = Handle<HomeMainTab>(this)](int levelId) {
+    if (tab) tab->OnSelect(levelId);
+  });
+  _items.push_back(item);
+}
+
+}  // namespace magpie
