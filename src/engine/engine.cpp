@@ -13,6 +13,8 @@
 #include "engine/scene/collider_2d.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scenery.h"
+#include "engine/scene/scenery_asset.h"
 #include "engine/scene/skeleton_animation.h"
 #include "engine/scene/sprite_mask.h"
 #include "engine/scene/sprite_renderer.h"
@@ -31,6 +33,7 @@ void AddAssetKinds(AssetStore& store) {
   store.AddKind("audio", AudioClip::Decode);
   store.AddKind("font", Font::Decode);
   store.AddKind("material", Material::Decode);
+  store.AddKind("scenery", SceneryAsset::Decode);
   store.AddKind("skeleton", Skeleton::Decode);
   store.AddKind("strings", StringTable::Decode);
   store.AddKind("template", Template::Decode);
@@ -41,6 +44,7 @@ void AddComponents(ComponentRegistry& registry) {
   registry.Add<AudioSource>("AudioSource");
   registry.Add<Camera>("Camera");
   registry.Add<Collider2D>("Collider2D");
+  registry.Add<Scenery>("Scenery");
   registry.Add<SkeletonAnimation>("SkeletonAnimation");
   registry.Add<SpriteMask>("SpriteMask");
   registry.Add<SpriteRenderer>("SpriteRenderer");

@@ -6,6 +6,8 @@
 #include "bake/templates/template_step.h"
 #include "bake/text/font_steps.h"
 #include "bake/text/string_steps.h"
+#include "bake/levels/object_steps.h"
+#include "bake/worlds/world_steps.h"
 
 namespace magpie::bake {
 
@@ -16,6 +18,8 @@ void AddAllSteps(Pipeline& pipeline) {
   AddStringSteps(pipeline);
   AddFontSteps(pipeline);
   AddAudioSteps(pipeline);
+  AddWorldSteps(pipeline);
+  AddObjectSteps(pipeline);
   AddTemplateStep(pipeline);
 }
 

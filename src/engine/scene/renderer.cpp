@@ -1,5 +1,6 @@
 #include "engine/scene/renderer.h"
 
+#include <climits>
 #include <tuple>
 
 #include "engine/assets/attributes.h"
@@ -42,7 +43,14 @@ void Renderer::DrawAll(DrawList& list) {
   }
 
   const DrawContext context{list, camera->WorldToScreen(), camera->View(), camera->PixelsPerUnit()};
-  for (const Handle<Renderer>& renderer : queue.renderers) renderer->Draw(context);
+  Renderer* spanning = nullptr;
+  for (const Handle<Renderer>& renderer : queue.renderers) {
+    const bool spans = renderer->SpansOrders();
+    if (spanning) spanning->DrawUpTo(context, renderer->_layer == spanning->_layer && !spans ? renderer->_order : INT_MAX);
+    renderer->Draw(context);
+    if (spans) spanning = renderer.Get();
+  }
+  if (spanning) spanning->DrawUpTo(context, INT_MAX);
 }
 
 Renderer::Renderer() : _serial(AppLocal<RenderQueue>().nextSerial++) {}

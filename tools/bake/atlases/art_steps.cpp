@@ -11,21 +11,8 @@
 namespace magpie::bake {
 namespace {
 
-// These are drawn into the worlds' own atlases.
-constexpr std::array<std::string_view, 3> WORLD_FOLDERS{"objects", "patterns", "scenery"};
-
-void BakeFolder(Job& job, const std::string& name) {
-  std::vector<std::string> files = job.List("art/" + name, ".svg");
-  // A name that starts with an underscore marks a part that only other pictures show.
-  std::erase_if(files, [](const std::string& file) { return file.find("/_") != std::string::npos; });
-
-  std::vector<AtlasSprite> sprites(files.size());
-  job.ForEach(files.size(), [&](std::size_t i) {
-    job.Check(files[i], [&] { sprites[i] = AtlasSprite::FromSvg(Stem(files[i]), Svg::Load(job, files[i])); });
-  });
-  std::erase_if(sprites, [](const AtlasSprite& faulty) { return faulty.name.empty(); });
-  WriteAtlas(job, "atlas_" + name, sprites);
-}
+// The steps of the worlds put these into their atlases.
+constexpr std::array<std::string_view, 4> WORLD_FOLDERS{"home_level", "objects", "patterns", "scenery"};
 
 void BakeWindowIcon(Job& job) {
   constexpr int SIZE = 256;
@@ -37,10 +24,23 @@ void BakeWindowIcon(Job& job) {
 
 }  // namespace
 
+std::vector<AtlasSprite> DrawArtFolder(Job& job, const std::string& name) {
+  std::vector<std::string> files = job.List("art/" + name, ".svg");
+  // A name that starts with an underscore marks a part that only other pictures show.
+  std::erase_if(files, [](const std::string& file) { return file.find("/_") != std::string::npos; });
+
+  std::vector<AtlasSprite> sprites(files.size());
+  job.ForEach(files.size(), [&](std::size_t i) {
+    job.Check(files[i], [&] { sprites[i] = AtlasSprite::FromSvg(Stem(files[i]), Svg::Load(job, files[i])); });
+  });
+  std::erase_if(sprites, [](const AtlasSprite& faulty) { return faulty.name.empty(); });
+  return sprites;
+}
+
 void AddArtSteps(Pipeline& pipeline) {
   for (const std::string& name : pipeline.Subfolders("art")) {
     if (std::ranges::count(WORLD_FOLDERS, name) > 0) continue;
-    pipeline.Add("atlas_" + name, Stage::Sources, [name](Job& job) { BakeFolder(job, name); });
+    pipeline.Add("atlas_" + name, Stage::Sources, [name](Job& job) { WriteAtlas(job, "atlas_" + name, DrawArtFolder(job, name)); });
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "bake/pictures/bitmap.h"
 #include "engine/assets/sprite.h"
@@ -17,6 +18,19 @@ struct AtlasSprite {
   float pixelsPerUnit = 100;
   Sprite::Border border;
   int group = 0;  // Groups are packed in ascending order, each on as few pages as it can be.
+
+  // Further names of the same sprite.
+  std::vector<std::string> aliases;
+  // Pixels round the bitmap's edge that are not part of the sprite, but are there for the filter to read.
+  int margin = 0;
+
+  // The sprite's own part of the bitmap.
+  PixelRect Shown() const { return PixelRect{0, 0, bitmap.Width(), bitmap.Height()}.Grown(-margin); }
+  // In scene units around the pivot.
+  Rect Bounds() const {
+    const Vec2 size = Vec2(Shown().width, Shown().height) / pixelsPerUnit;
+    return {-pivot * size, (1.0f - pivot) * size};
+  }
 
   // Draws the picture as the attributes of its root say (content/art/README.md). Throws std::runtime_error
   // when one of them is malformed.

@@ -33,7 +33,8 @@ void Validate(std::string_view key, const std::vector<AtlasSprite>& sprites) {
   for (const AtlasSprite& sprite : sprites) {
     const std::string where = fmt::format("{}/{}", key, sprite.name);
     const int width = sprite.bitmap.Width(), height = sprite.bitmap.Height();
-    if (!names.insert(sprite.name).second) throw BakeError(where, "two sprites have this name");
+    const auto isTaken = [&](const std::string& name) { return !names.insert(name).second; };
+    if (isTaken(sprite.name) || std::ranges::any_of(sprite.aliases, isTaken)) throw BakeError(where, "two sprites have this name");
     if (std::min(width, height) < 1 || std::max(width, height) > PAGE_SIZE) {
       throw BakeError(where, "{} x {} pixels; a side must be 1 to {}", width, height, PAGE_SIZE);
     }
@@ -88,19 +89,20 @@ Bitmap Compose(const Page& page) {
 void Describe(const Placement& placement, pugi::xml_node element) {
   const AtlasSprite& sprite = *placement.sprite;
   const auto [left, top, right, bottom] = sprite.border;
+  const PixelRect shown = sprite.Shown();
   SetAttribute(element, "name", sprite.name);
   SetAttribute(element, "rect",
-               fmt::format("{} {} {} {}", placement.cell.x + PADDING, placement.cell.y + PADDING,
-                           sprite.bitmap.Width(), sprite.bitmap.Height()));
+               fmt::format("{} {} {} {}", placement.cell.x + PADDING + shown.x, placement.cell.y + PADDING + shown.y, shown.width, shown.height));
   SetAttribute(element, "pivot", fmt::format("{} {}", sprite.pivot.x, sprite.pivot.y));
   SetAttribute(element, "ppu", fmt::to_string(sprite.pixelsPerUnit));
   SetAttribute(element, "border", fmt::format("{} {} {} {}", left, top, right, bottom));
 
   std::vector<float> outline;
-  for (const Vec2 point : TightOutline(sprite.bitmap)) {
-    outline.insert(outline.end(), {point.x / sprite.bitmap.Width(), point.y / sprite.bitmap.Height()});
+  for (const Vec2 point : TightOutline(sprite.bitmap.Cropped(shown))) {
+    outline.insert(outline.end(), {point.x / shown.width, point.y / shown.height});
   }
   SetAttribute(element, "outline", fmt::format("{:.4f}", fmt::join(outline, " ")));
+  for (const std::string& alias : sprite.aliases) SetAttribute(element.parent().append_copy(element), "name", alias);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "bake/pipeline/words.h"
 #include "bake/worlds/source_element.h"
 #include "foundation/constants/level_type.h"
+#include "foundation/utils/level_extension.h"
 
 namespace magpie::bake {
 namespace {
@@ -34,20 +35,21 @@ std::vector<LevelPlan::Wish> ReadWishes(const SourceElement& element, const Obje
   return wishes;
 }
 
-LevelPlan ReadPlan(SourceElement& level, const ObjectKinds& kinds, int world) {
-  LevelPlan plan;
-  plan.where = level.Where();
+LevelId ReadId(SourceElement& level) {
   const auto* type = std::ranges::find(TYPE_NAMES, level.Required(level.Text("type"), "type"));
   if (type == TYPE_NAMES.end()) level.Fail("the type must be one of {}", fmt::join(TYPE_NAMES, ", "));
-  plan.type = static_cast<int>(type - TYPE_NAMES.begin());
-  plan.map = level.Required(level.Integer("map", 1, HIGHEST_MAP), "map");
-  plan.variant = level.Integer("variant", 0, HIGHEST_VARIANT).value_or(0);
+  return {static_cast<int>(type - TYPE_NAMES.begin()), level.Required(level.Integer("map", 1, HIGHEST_MAP), "map"),
+          level.Integer("variant", 0, HIGHEST_VARIANT).value_or(0)};
+}
+
+LevelPlan ReadPlan(SourceElement& level, const ObjectKinds& kinds, int world) {
+  LevelPlan plan{ReadId(level)};
+  plan.where = level.Where();
   plan.seed = level.Text("seed").value_or("");
   const float hardness = level.Positive("hard").value_or(LevelPlan::Part().hardness);
 
-  if (plan.type != LevelType::CLASSIC && plan.type != LevelType::EVENT_ZEREVE) {
-    plan.parts.push_back(
-        {level.Integer("area", 0, AREA_COUNT - 1), hardness, ReadWishes(level, kinds, world), plan.where});
+  if (!plan.HasAreas()) {
+    plan.parts.push_back({level.Integer("area", 0, AREA_COUNT - 1), hardness, ReadWishes(level, kinds, world), plan.where});
   } else {
     for (SourceElement& area : level.Children()) {
       const int index = static_cast<int>(plan.parts.size());
@@ -63,26 +65,38 @@ LevelPlan ReadPlan(SourceElement& level, const ObjectKinds& kinds, int world) {
   return plan;
 }
 
-}  // namespace
-
-std::string LevelPlan::Name() const {
-  return fmt::format("{}:{}{}", LevelTypeName(type), map, variant == 0 ? "" : fmt::format(":{}", variant));
+void ForEachLevel(Job& job, int world, const std::function<void(SourceElement&)>& read) {
+  const std::string path = fmt::format("levels/{}.xml", world);
+  job.Check(path, [&] {
+    const XmlFile file(path, job.Read(path));
+    for (SourceElement& level : SourceElement(file, file.Root()).Children()) job.Check(level.Where(), [&] { read(level); });
+  });
 }
 
-std::string_view LevelTypeName(int type) {
-  return TYPE_NAMES.at(type);
+}  // namespace
+
+std::string LevelId::Name() const {
+  return fmt::format("{}:{}{}", TYPE_NAMES.at(type), map, variant == 0 ? "" : fmt::format(":{}", variant));
+}
+
+std::string LevelId::LayoutKey() const {
+  return LevelExtension::GetLevelScriptableKey(type, map, variant);
+}
+
+bool LevelId::HasAreas() const {
+  return type == LevelType::CLASSIC || type == LevelType::EVENT_ZEREVE;
 }
 
 std::vector<LevelPlan> ReadLevelPlans(Job& job, const ObjectKinds& kinds, int world) {
-  const std::string path = fmt::format("levels/{}.xml", world);
   std::vector<LevelPlan> plans;
-  job.Check(path, [&] {
-    const XmlFile file(path, job.Read(path));
-    for (SourceElement& level : SourceElement(file, file.Root()).Children()) {
-      job.Check(level.Where(), [&] { plans.push_back(ReadPlan(level, kinds, world)); });
-    }
-  });
+  ForEachLevel(job, world, [&](SourceElement& level) { plans.push_back(ReadPlan(level, kinds, world)); });
   return plans;
+}
+
+std::vector<LevelId> ReadLevelIds(Job& job, int world) {
+  std::vector<LevelId> ids;
+  ForEachLevel(job, world, [&](SourceElement& level) { ids.push_back(ReadId(level)); });
+  return ids;
 }
 
 }  // namespace magpie::bake

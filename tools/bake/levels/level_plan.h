@@ -10,7 +10,20 @@
 
 namespace magpie::bake {
 
-struct LevelPlan {
+// Which layout a level is.
+struct LevelId {
+  int type = 0;  // A LevelType.
+  int map = 0;
+  int variant = 0;
+
+  // "story:1", or "story:1:2" for a variant.
+  std::string Name() const;
+  std::string LayoutKey() const;
+  // Whether its four areas open one after the other.
+  bool HasAreas() const;
+};
+
+struct LevelPlan : LevelId {
   struct Wish {
     const ObjectKind* kind = nullptr;
     std::string spot;  // The name of its hiding place; empty leaves the choice to the bake.
@@ -25,21 +38,14 @@ struct LevelPlan {
     Rect Bounds() const { return area ? AreaRect(*area) : AllAreasRect(); }
   };
 
-  int type = 0;  // A LevelType.
-  int map = 0;
-  int variant = 0;
   std::string seed;
   std::vector<Part> parts;
   std::string where;
-
-  // "story:1", or "story:1:2" for a variant.
-  std::string Name() const;
 };
-
-// What level files call a LevelType.
-std::string_view LevelTypeName(int type);
 
 // The levels of content/levels/<world>.xml. One that cannot be read is reported to the job and left out.
 std::vector<LevelPlan> ReadLevelPlans(Job& job, const ObjectKinds& kinds, int world);
+// Only which levels they are.
+std::vector<LevelId> ReadLevelIds(Job& job, int world);
 
 }  // namespace magpie::bake

@@ -16,6 +16,10 @@ public:
   // Announces an asset that is still to be written: "idle.animation".
   void Add(std::string file) { _files.insert(std::move(file)); }
 
+  // "atlas_ui/panel", "Common/Play".
+  bool HasSprite(const std::string& name) const { return _sprites.contains(name); }
+  bool HasString(const std::string& name) const { return _strings.contains(name); }
+
   // Lists in the root's attribute "requires" the assets that it and all below it name, and reports to the job
   // each name that nothing answers to.
   void Link(Element& root) const;

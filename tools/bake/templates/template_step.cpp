@@ -22,18 +22,6 @@ struct Source {
   }
 };
 
-TemplateExpander LoadSharedDefinitions(Job& job) {
-  TemplateExpander expander;
-  for (const std::string& path : job.List(SHARED_FOLDER, ".xml")) {
-    Element holder = Element::Load(job, path);
-    expander.TakeDefinitions(holder);
-    if (!holder.children.empty()) {
-      throw BakeError(holder.children.front().where, "a shared file holds only <style> and <piece>");
-    }
-  }
-  return expander;
-}
-
 void BakeXmlAssets(Job& job) {
   std::vector<Source> sources;
   for (const std::string_view kind : {"template", "material", "animation", "skeleton"}) {
@@ -57,6 +45,18 @@ void BakeXmlAssets(Job& job) {
 }
 
 }  // namespace
+
+TemplateExpander LoadSharedDefinitions(Job& job) {
+  TemplateExpander expander;
+  for (const std::string& path : job.List(SHARED_FOLDER, ".xml")) {
+    Element holder = Element::Load(job, path);
+    expander.TakeDefinitions(holder);
+    if (!holder.children.empty()) {
+      throw BakeError(holder.children.front().where, "a shared file holds only <style> and <piece>");
+    }
+  }
+  return expander;
+}
 
 void AddTemplateStep(Pipeline& pipeline) {
   pipeline.Add("templates", Stage::References, BakeXmlAssets);

@@ -3,7 +3,12 @@
 
 namespace magpie::bake {
 
+class Job;
 class Pipeline;
+class TemplateExpander;
+
+// Knows the styles and pieces that every template may use.
+TemplateExpander LoadSharedDefinitions(Job& job);
 
 void AddTemplateStep(Pipeline& pipeline);
 

@@ -65,10 +65,9 @@ void Render(Use& use) {
   use.bitmap = picture.Render(use.rect, width, height);
 }
 
-PixelRect Grown(const PixelRect& rect, int margin, const PixelRect& limits) {
-  const int x = std::max(rect.x - margin, limits.x), y = std::max(rect.y - margin, limits.y);
-  return {x, y, std::min(rect.Right() + margin, limits.Right()) - x,
-          std::min(rect.Bottom() + margin, limits.Bottom()) - y};
+PixelRect Within(const PixelRect& rect, const PixelRect& limits) {
+  const int x = std::max(rect.x, limits.x), y = std::max(rect.y, limits.y);
+  return {x, y, std::min(rect.Right(), limits.Right()) - x, std::min(rect.Bottom(), limits.Bottom()) - y};
 }
 
 // The part of a cell that has anything in it, on the grid of blocks and with a clear rim.
@@ -76,8 +75,8 @@ std::optional<PixelRect> Trimmed(const Bitmap& bitmap, const PixelRect& cell) {
   const PixelRect visible = bitmap.Cropped(cell).VisibleBounds();
   if (visible.width == 0) return std::nullopt;
   const int x = visible.x / BLOCK * BLOCK, y = visible.y / BLOCK * BLOCK;
-  return Grown({cell.x + x, cell.y + y, RoundUp(visible.Right()) - x, RoundUp(visible.Bottom()) - y}, BLOCK,
-               cell);
+  const PixelRect blocks{cell.x + x, cell.y + y, RoundUp(visible.Right()) - x, RoundUp(visible.Bottom()) - y};
+  return Within(blocks.Grown(BLOCK), cell);
 }
 
 }  // namespace
@@ -94,9 +93,10 @@ WorldTextures::WorldTextures(Job& job, const World& world) {
   }
 }
 
-size_t WorldTextures::AddSprite(Bitmap bitmap) {
-  _sprites.push_back({.name = fmt::to_string(_sprites.size()), .bitmap = std::move(bitmap)});
-  return _sprites.size() - 1;
+AtlasSprite& WorldTextures::AddSprite(const Picture& picture, Bitmap bitmap, int margin) {
+  _tiles[&picture].push_back(static_cast<int>(_sprites.size()));
+  _sprites.push_back({.name = fmt::to_string(_sprites.size()), .bitmap = std::move(bitmap), .margin = margin});
+  return _sprites.back();
 }
 
 void WorldTextures::AddTiles(const Picture& picture, const Bitmap& bitmap, const Rect& rect) {
@@ -106,19 +106,17 @@ void WorldTextures::AddTiles(const Picture& picture, const Bitmap& bitmap, const
     const int count = length < LARGEST_TILE * 3 / 2 ? 1 : (length + LARGEST_TILE - 1) / LARGEST_TILE;
     return RoundUp((length + count - 1) / count);
   };
-  const auto toRect = [&](const PixelRect& part) {
-    const Vec2 pixel = rect.Size() / Vec2(whole.width, whole.height);
-    return Rect{rect.min + pixel * Vec2(part.x, whole.height - part.Bottom()),
-                rect.min + pixel * Vec2(part.Right(), whole.height - part.y)};
-  };
   const int width = tileLength(whole.width), height = tileLength(whole.height);
-  std::vector<Tile>& tiles = _tiles[&picture];
+  // With a little of its neighbours round each tile, the filter leaves no seam.
+  const int margin = width < whole.width || height < whole.height ? BLOCK : 0;
+  const float density = static_cast<float>(whole.width) / rect.Width();
   for (int y = 0; y < whole.height; y += height) {
     for (int x = 0; x < whole.width; x += width) {
-      const std::optional<PixelRect> drawn = Trimmed(bitmap, Grown({x, y, width, height}, 0, whole));
-      if (!drawn) continue;
-      const PixelRect stored = Grown(*drawn, width < whole.width || height < whole.height ? BLOCK : 0, whole);
-      tiles.push_back({AddSprite(bitmap.Cropped(stored)), toRect(stored), toRect(*drawn)});
+      const std::optional<PixelRect> tile = Trimmed(bitmap, Within({x, y, width, height}, whole));
+      if (!tile) continue;
+      AtlasSprite& sprite = AddSprite(picture, bitmap.Cropped(tile->Grown(margin)), margin);
+      sprite.pixelsPerUnit = density;
+      sprite.pivot = (-rect.min * density - Vec2(tile->x, whole.height - tile->Bottom())) / Vec2(tile->width, tile->height);
     }
   }
 }
@@ -131,9 +129,7 @@ void WorldTextures::AddPattern(const Picture& picture, const Bitmap& bitmap) {
       wrapped.At(x, y) = bitmap.At((x + width - BLOCK) % width, (y + height - BLOCK) % height);
     }
   }
-  const Vec2 size = picture.Frame().Size();
-  const Vec2 rim = size * float{BLOCK} / Vec2(width, height);
-  _tiles[&picture] = {{AddSprite(std::move(wrapped)), {-rim, size + rim}, {Vec2(0), size}}};
+  AddSprite(picture, std::move(wrapped), BLOCK);
 }
 
 std::string WorldTextures::Dearest() const {
@@ -141,8 +137,7 @@ std::string WorldTextures::Dearest() const {
   std::vector<std::pair<float, std::string_view>> costs;
   for (const auto& [picture, tiles] : _tiles) {
     int pixels = 0;
-    for (const Tile& tile : tiles)
-      pixels += _sprites[tile.sprite].bitmap.Width() * _sprites[tile.sprite].bitmap.Height();
+    for (const int tile : tiles) pixels += _sprites[tile].bitmap.Width() * _sprites[tile].bitmap.Height();
     costs.emplace_back(static_cast<float>(pixels) / (PAGE_SIZE * PAGE_SIZE), picture->Label());
   }
   std::ranges::sort(costs, std::greater());

@@ -14,19 +14,12 @@ class WorldTextures {
 public:
   static constexpr int PAGE_BUDGET = 17;
 
-  struct Tile {
-    size_t sprite = 0;  // Index into Sprites().
-    Rect rect;          // What the whole sprite shows, in the picture's own space.
-    Rect drawn;         // The part to draw; the rest only feeds the filter, so that no seam shows.
-  };
-
   WorldTextures(Job& job, const World& world);
 
   const std::vector<AtlasSprite>& Sprites() const { return _sprites; }
-  // A ground pattern is always one tile.
-  const std::vector<Tile>& Tiles(const Picture& picture) const { return _tiles.at(&picture); }
-  // The pictures that take the most room, with their share of a page: "art/scenery/village/mill.svg 0.61,
-  // ...".
+  // Indices into Sprites(). Each sprite has its place in the picture's own space. A pattern is always one tile.
+  const std::vector<int>& Tiles(const Picture& picture) const { return _tiles.at(&picture); }
+  // The pictures that take the most room, with their share of a page: "art/scenery/village/mill.svg 0.61, ...".
   std::string Dearest() const;
   // Reports to the job when that many pages are more than a world may have.
   void CheckBudget(Job& job, int world, int pages) const;
@@ -34,10 +27,10 @@ public:
 private:
   void AddTiles(const Picture& picture, const Bitmap& bitmap, const Rect& rect);
   void AddPattern(const Picture& picture, const Bitmap& bitmap);
-  size_t AddSprite(Bitmap bitmap);
+  AtlasSprite& AddSprite(const Picture& picture, Bitmap bitmap, int margin);
 
   std::vector<AtlasSprite> _sprites;
-  std::map<const Picture*, std::vector<Tile>> _tiles;
+  std::map<const Picture*, std::vector<int>> _tiles;
 };
 
 }  // namespace magpie::bake

@@ -1,0 +1,15 @@
+// Turns the coats of the ground into meshes. The opaque ones are cut to what shows of them, so that every pixel is
+// painted once and without blending; then come the tints, and a fringe a pixel wide that softens each outline.
+#pragma once
+
+#include "engine/scene/scenery_data.h"
+
+namespace magpie::bake {
+
+class Ground;
+class WorldTextures;
+
+// Appends the pieces, all with that sorting order.
+void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, int sortingOrder, SceneryData& scenery);
+
+}  // namespace magpie::bake
