@@ -9,6 +9,8 @@
 #include "gameplay/authoring/object_layer_handler.h"
 #include "gameplay/bounds/fog.h"
 #include "gameplay/bounds/level_bound_controller.h"
+#include "gameplay/camera/input_controller.h"
+#include "gameplay/camera/input_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/objects/highlight_object_animation.h"
 #include "gameplay/objects/level_object.h"
@@ -43,6 +45,8 @@ void RegisterGameComponents() {
   registry.Add<PoolManager>("PoolManager");
 
   // Gameplay
+  registry.Add<InputManager>("InputManager");
+  registry.Add<InputController>("InputController");
   registry.Add<LevelManager>("LevelManager");
   registry.Add<LevelBoundController>("LevelBoundController");
   registry.Add<Fog>("Fog");

@@ -1,13 +1,19 @@
 #include "playtest/game_hooks.h"
 
+#include <array>
 #include <stdexcept>
 
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/navigation/activity_container.h"
 #include "engine/ui/navigation/modal_container.h"
 #include "engine/ui/navigation/screen_container.h"
 #include "foundation/instances/singleton.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/objects/level_object.h"
 #include "platform/system/environment.h"
 #include "player_state/data_manager.h"
+#include "playtest/driver.h"
 #include "playtest/snapshot.h"
 #include "ui/screens/root/ui_extension.h"
 
@@ -44,11 +50,31 @@ Snapshot::Wallet DescribeWallet() {
           .magnet = data.GetItem(ItemType::MAGNET)};
 }
 
+void DescribeLevel(const LevelManager& manager, Snapshot& snapshot) {
+  constexpr std::array STATE_NAMES{"LOADING", "PLAY", "PAUSE", "TIMEUP", "WIN"};
+  snapshot.level = {.state = STATE_NAMES.at(static_cast<size_t>(manager.State())),
+                    .type = manager.LvlType,
+                    .id = manager.LvlId,
+                    .remaining = manager.GetRemainTargetNumber(),
+                    .total = manager.GetTotalRequirementNumber()};
+
+  for (const LevelObject* object : manager.GetNode().GetComponentsInChildren<LevelObject>()) {
+    if (!object->IsTargetObject() || object->IsCollected()) continue;
+    const Vec2 point = Camera::Main()->WorldToScreenPoint(object->TapPosition());
+    snapshot.targets.push_back({.idOnMap = object->IdOnMap(),
+                                .point = FlipY(point),
+                                .selectable = object->IsSelectable(),
+                                .clear = Display::Current().Viewport().Grown(-1).Contains(point) &&
+                                         !EventSystem::IsOverInterface(point)});
+  }
+}
+
 }  // namespace
 
-void PlayLevel(int /*levelType*/, int /*levelId*/) {
-  RequireStarted();
-  throw std::runtime_error("The game has no levels yet");
+void PlayLevel(int levelType, int levelId) {
+  auto* manager = Scene::Current().FindActive<LevelManager>();
+  if (!manager) throw std::runtime_error("The splash screen has not ended yet: run some frames first");
+  manager->PlayGame(levelId, levelType).Forget();
 }
 
 void OpenDialog(const std::string& key, const std::vector<int>& arguments) {
@@ -65,6 +91,8 @@ void DescribeGame(Snapshot& snapshot) {
   if (!HasStarted()) return;
   DescribeViews(snapshot);
   snapshot.wallet = DescribeWallet();
+  const auto* manager = Scene::Current().FindActive<LevelManager>();
+  if (manager && manager->Controller()) DescribeLevel(*manager, snapshot);
 }
 
 }  // namespace magpie::playtest

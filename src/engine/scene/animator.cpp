@@ -48,7 +48,7 @@ void Animator::Configure(const Attributes& attributes) {
   _firstState = attributes.GetString("play");
 }
 
-void Animator::OnCreated() {
+void Animator::OnEnable() {
   if (!_firstState.empty()) Play(_firstState);
 }
 

@@ -2,7 +2,7 @@
 //
 // A track's target is a node's name, or the animator's own node when absent. Its property is offered to that
 // node's components (Component::Animate, for example alpha), and is else x, y, rotation, scale, scaleX or
-// scaleY. A disabled animator stands still.
+// scaleY. A disabled animator stands still; the state named by `play` starts anew each time it is enabled.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ public:
 
 private:
   void Configure(const Attributes& attributes) override;
-  void OnCreated() override;
+  void OnEnable() override;
   void Update() override;
   void Apply() const;
 
