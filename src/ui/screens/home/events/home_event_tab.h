@@ -14,6 +14,8 @@ public:
   // Brings the events up to date first.
   Task<> Initialize() override;
   Task<> Disable() override { return {}; }
+  // Event cards have no selection.
+  void OnSelect(int /*levelId*/) {}
 
 private:
   std::vector<HomeEventGroupItem*> _items;
