@@ -53,22 +53,22 @@ void CheckPairs(Job& job, const LevelPlan& plan) {
 
 void CheckLookalikes(Job& job, const World& world, const LevelPlan& plan) {
   const Rect inView = InViewFrom(plan.parts.front().Bounds().Union(plan.parts.back().Bounds()));
-  std::map<std::string_view, const Prop*> shown;
+  std::map<std::string, const Prop*> shown;
   for (const Prop& prop : world.props) {
     if (!prop.IsSolid() || !prop.Bounds().Overlaps(inView)) continue;
-    for (const std::string& source : prop.picture->Shows()) shown.emplace(source, &prop);
+    for (const std::string& source : prop.picture->Shows()) shown.emplace(PictureName(source), &prop);
   }
   std::map<const Picture*, const ObjectKind*> targets;
   for (const auto& [kind, count] : Count(plan.parts)) {
     if (const auto [twin, isNew] = targets.emplace(kind->picture, kind); !isNew) {
       job.Report(BakeError(plan.where, "{} and {} have the same picture", kind->name, twin->second->name));
     }
-    for (const std::string& source : kind->lookalikes) {
-      const auto found = shown.find(source);
+    for (const std::string& name : kind->lookalikes) {
+      const auto found = shown.find(name);
       if (found == shown.end()) continue;
       const Prop& prop = *found->second;
       job.Report(BakeError(plan.where, "{} hides {}, but the scenery shows {} at {} ({}); change one of them",
-                           plan.Name(), kind->name, source, ToString(prop.transform.origin), prop.where));
+                           plan.Name(), kind->name, name, ToString(prop.transform.origin), prop.where));
     }
   }
 }

@@ -42,10 +42,8 @@ ObjectKind ReadKind(PictureLibrary& pictures, const Csv& table, const Csv::Row& 
   if (kind.tags.empty()) throw std::runtime_error("it needs tags, or it can hide nowhere");
   kind.idle = cell("idle");
 
-  kind.lookalikes = kind.picture->Shows();
-  const std::array folders{std::string(PictureLibrary::OBJECT_FOLDER),
-                           fmt::format("{}common/", PictureLibrary::SCENERY_FOLDER)};
-  for (const std::string& name : Split(cell("like"))) kind.lookalikes.insert(pictures.Locate(name, folders));
+  for (const std::string& source : kind.picture->Shows()) kind.lookalikes.insert(PictureName(source));
+  for (const std::string& name : Split(cell("like"))) kind.lookalikes.insert(PictureName(name));
   return kind;
 }
 

@@ -21,7 +21,7 @@ struct ObjectKind {
   float scale = 1;  // From the picture's own size to the object's.
   std::vector<std::string> tags;
   std::string idle;                  // The name of its animation, or empty.
-  std::set<std::string> lookalikes;  // The sources of the pictures that a player would take for it.
+  std::set<std::string> lookalikes;  // The names of the pictures that a player would take for it.
 
   Vec2 Size() const { return picture->Bounds().Size() * scale; }
   Vec2 TapSize() const;

@@ -61,7 +61,7 @@ Element UseForObject(const ObjectKind& kind) {
            {"span", fmt::format("{:.3f}", Length(kind.Size()))},
            {"shadowPos", Text(shadow.Center())},
            {"shadowSize", shadow.IsEmpty() ? "" : Text(shadow.Size())},
-           {"shadowOrder", fmt::to_string(World::GROUND_ORDER)}}};
+           {"shadowOrder", fmt::to_string(World::TARGET_SHADOW_ORDER)}}};
 }
 
 void BakeTemplates(Job& job) {

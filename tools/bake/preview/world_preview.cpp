@@ -68,7 +68,19 @@ Bitmap PaintCards(Job& job, const World& world) {
   return sheet;
 }
 
-void PrintArea(const World& world, int area) {
+// How many times over the pictures that stand in the rectangle could fill it.
+float Overdraw(const World& world, const WorldTextures& textures, const Rect& rect) {
+  float covered = 0;
+  for (const Prop& prop : world.props) {
+    for (const int tile : textures.Tiles(*prop.picture)) {
+      const Rect part = prop.transform.Bounds(textures.Sprites()[tile].Bounds()).Intersection(rect);
+      if (!part.IsEmpty()) covered += part.Width() * part.Height();
+    }
+  }
+  return covered / (rect.Width() * rect.Height());
+}
+
+void PrintArea(const World& world, const WorldTextures& textures, int area) {
   const Rect rect = AreaRect(area);
   std::map<std::string, int> byHand, automatic;
   for (const Spot& spot : world.spots) {
@@ -82,7 +94,7 @@ void PrintArea(const World& world, int area) {
   };
   const auto pictures = std::ranges::count_if(
       world.props, [&](const Prop& prop) { return prop.IsSolid() && rect.Contains(prop.transform.origin); });
-  fmt::print("area {}: {} pictures; spots by hand:{}; automatic:{}\n", area, pictures, list(byHand),
+  fmt::print("area {}: {} pictures, overdraw {:.2f}; spots by hand:{}; automatic:{}\n", area, pictures, Overdraw(world, textures, rect), list(byHand),
              list(automatic));
 }
 
@@ -131,9 +143,8 @@ Bitmap PreviewWorld(Job& job, int id, const Arguments& arguments) {
 void CheckWorld(Job& job, int id) {
   PictureLibrary pictures(job);
   const World world = ReadWorld(job, pictures, id);
-  for (int area = 0; area < AREA_COUNT; ++area) PrintArea(world, area);
-
   const WorldTextures textures(job, world);
+  for (int area = 0; area < AREA_COUNT; ++area) PrintArea(world, textures, area);
   const int pages = CountPages(textures.Sprites());
   fmt::print("atlas: {} of {} pages; the dearest: {}\n", pages, WorldTextures::PAGE_BUDGET,
              textures.Dearest());

@@ -2,6 +2,7 @@
 
 #include "bake/pictures/picture_package.h"
 #include "bake/pipeline/bake_error.h"
+#include "bake/pipeline/files.h"
 #include "bake/pipeline/words.h"
 
 namespace magpie::bake {
@@ -13,6 +14,11 @@ constexpr float MASK_PIXELS = 160;
 constexpr int COVERING_ALPHA = 128;
 
 }  // namespace
+
+std::string PictureName(std::string_view source) {
+  if (source.starts_with(PicturePackage::PREFIX)) source.remove_prefix(PicturePackage::PREFIX.size());
+  return Stem(source);
+}
 
 Picture::Picture(Svg svg, std::string source, std::string label)
     : _svg(std::move(svg)), _source(std::move(source)), _label(std::move(label)) {

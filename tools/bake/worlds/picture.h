@@ -9,6 +9,9 @@
 
 namespace magpie::bake {
 
+// "bucket" for both "noto:bucket" and "art/scenery/harbour/bucket.svg": to a player they are the same thing.
+std::string PictureName(std::string_view source);
+
 class Picture {
 public:
   // `label` names it and its colours in reports. Throws BakeError for a picture that shows nothing.

@@ -59,6 +59,7 @@ struct Spot {
 struct World {
   // The ground, its marks and all shadows have this sorting order, and everything else lies between it and 0.
   static constexpr int GROUND_ORDER = -30000;
+  static constexpr int TARGET_SHADOW_ORDER = GROUND_ORDER + 1;
 
   int id = 0;
   Ground ground;

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_store.h"
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenery_asset.h"
+#include "engine/scene/template.h"
+
+namespace magpie {
+namespace {
+
+// A triangle whose shade of red tells it from the others.
+void AddPiece(SceneryData& data, Vec2 at, int order, uint8_t red) {
+  data.pieces.push_back({.bounds = {at, at + 1.0f},
+                         .sortingOrder = order,
+                         .firstCorner = static_cast<uint32_t>(data.corners.size()),
+                         .cornerCount = 3,
+                         .indexCount = 3});
+  data.indices = {0, 1, 2};
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
+    data.corners.push_back({.position = at + corner, .color = std::bit_cast<PackedColor>(ColorBytes{red, 0, 0, 255})});
+  }
+}
+
+std::vector<int> RedsDrawn(Engine& engine) {
+  std::vector<int> reds;
+  for (const Vertex& vertex : engine.Draw().GetPicture().vertices) reds.push_back(std::bit_cast<ColorBytes>(vertex.color)[0]);
+  reds.erase(std::ranges::unique(reds).begin(), reds.end());
+  return reds;
+}
+
+TEST(SceneryTest, DrawsWhatIsInViewWithOtherRenderersBetweenItsPieces) {
+  SceneryData data;
+  AddPiece(data, {0, 0}, -9, 1);
+  for (int i = 0; i < 100; ++i) AddPiece(data, {40, 0}, -9, 9);
+  AddPiece(data, {-3, 3}, -5, 3);
+  AddPiece(data, {2, -7}, -1, 5);
+
+  Engine engine;
+  AssetStore::Current().Add("field", std::make_shared<SceneryAsset>(SceneryData::FromBytes(data.ToBytes())));
+  const Node& root = Template(R"(<template><node>
+      <node name="camera"><Camera size="10"/></node>
+      <node><SpriteRenderer size="1" color="#060000" layer="UI" order="-20"/></node>
+      <node><SpriteRenderer size="1" color="#040000" order="-5"/></node>
+      <node><SpriteRenderer size="1" color="#020000" order="-6"/></node>
+      <node><Scenery scenery="field"/></node>
+    </node></template>)").Instantiate();
+  EXPECT_THAT(RedsDrawn(engine), testing::ElementsAre(1, 2, 3, 4, 5, 6));
+
+  root.Find<Node>("camera")->SetPosition({38, 0});
+  EXPECT_THAT(RedsDrawn(engine), testing::ElementsAre(9));
+  root.Find<Node>("camera")->SetPosition({-500, 900});
+  EXPECT_THAT(RedsDrawn(engine), testing::IsEmpty());
+}
+
+TEST(SceneryTest, RefusesADamagedFile) {
+  SceneryData data;
+  AddPiece(data, {0, 0}, 0, 1);
+  const std::string sound = data.ToBytes();
+  std::string flipped = sound;
+  flipped[sound.size() / 2] ^= 1;
+  data.indices.back() = 3;
+  for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() - 1), flipped, data.ToBytes()}) {
+    EXPECT_THROW(SceneryData::FromBytes(bytes), std::runtime_error);
+  }
+}
+
+}  // namespace
+}  // namespace magpie
