@@ -19,6 +19,30 @@
 #include "gameplay/objects/world_object_info.h"
 #include "player_state/layouts/scriptable_level_data.h"
 #include "player_state/tables/table_types.h"
+#include "ui/dialogs/boosters/modal_mini_shop.h"
+#include "ui/dialogs/boosters/modal_use_booster.h"
+#include "ui/dialogs/rating/modal_rating.h"
+#include "ui/dialogs/rating/rating_item_view.h"
+#include "ui/dialogs/remove_ads/modal_remove_ads.h"
+#include "ui/dialogs/remove_ads/pack_remove_ads.h"
+#include "ui/dialogs/remove_ads/remove_ad_pack_item.h"
+#include "ui/dialogs/rewards/modal_event_pack.h"
+#include "ui/dialogs/rewards/modal_reward.h"
+#include "ui/dialogs/rewards/reward_item_view.h"
+#include "ui/dialogs/settings/button_language_item.h"
+#include "ui/dialogs/settings/button_setting_item.h"
+#include "ui/dialogs/settings/modal_language.h"
+#include "ui/dialogs/settings/modal_settings.h"
+#include "ui/dialogs/shop/home_shop_tab.h"
+#include "ui/dialogs/shop/modal_shop.h"
+#include "ui/dialogs/shop/shop_exchange_item.h"
+#include "ui/dialogs/shop/shop_pack_item.h"
+#include "ui/dialogs/shop/shop_pack_list.h"
+#include "ui/dialogs/shop/shop_raw_pack_item.h"
+#include "ui/dialogs/shop/widgets/button_event_pack_item.h"
+#include "ui/dialogs/shop/widgets/button_shop_notification.h"
+#include "ui/dialogs/shop/widgets/shop_daily_reward_ads.h"
+#include "ui/dialogs/shop/widgets/shop_remove_ads.h"
 #include "ui/screens/home/button_tab.h"
 #include "ui/screens/home/challenges/home_challenge_tab.h"
 #include "ui/screens/home/challenges/home_level_challenge_group_item.h"
@@ -57,6 +81,32 @@ void RegisterGameComponents() {
   registry.Add<WorldObjectInfo>("WorldObjectInfo");
   registry.Add<ObjectLayerHandler>("ObjectLayerHandler");
   registry.Add<LevelObjectDesign>("LevelObjectDesign");
+
+  // The shop, the settings and their dialogs
+  registry.Add<ShopRawPackItem>("ShopRawPackItem");
+  registry.Add<ShopExchangeItem>("ShopExchangeItem");
+  registry.Add<ShopPackItem>("ShopPackItem");
+  registry.Add<ShopPackList>("ShopPackList");
+  registry.Add<ModalShop>("ModalShop");
+  registry.Add<HomeShopTab>("HomeShopTab");
+  registry.Add<ShopDailyRewardAds>("ShopDailyRewardAds");
+  registry.Add<ShopRemoveAds>("ShopRemoveAds");
+  registry.Add<ButtonShopNotification>("ButtonShopNotification");
+  registry.Add<ButtonEventPackItem>("ButtonEventPackItem");
+  registry.Add<RewardItemView>("RewardItemView");
+  registry.Add<ModalReward>("ModalReward");
+  registry.Add<ModalEventPack>("ModalEventPack");
+  registry.Add<RemoveAdPackItem>("RemoveAdPackItem");
+  registry.Add<ModalRemoveAds>("ModalRemoveAds");
+  registry.Add<PackRemoveAds>("PackRemoveAds");
+  registry.Add<ModalMiniShop>("ModalMiniShop");
+  registry.Add<ModalUseBooster>("ModalUseBooster");
+  registry.Add<ButtonSettingItem>("ButtonSettingItem");
+  registry.Add<ModalSettings>("ModalSettings");
+  registry.Add<ButtonLanguageItem>("ButtonLanguageItem");
+  registry.Add<ModalLanguage>("ModalLanguage");
+  registry.Add<RatingItemView>("RatingItemView");
+  registry.Add<ModalRating>("ModalRating");
 
   // Screens and overlays
   registry.Add<UIManager>("UIManager");
