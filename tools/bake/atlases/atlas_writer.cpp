@@ -28,6 +28,12 @@ int CellLength(int pixels) {
   return (pixels + PADDING - 1) / PADDING * PADDING + 2 * PADDING;
 }
 
+// The renderer keeps reduced pages side by side, so a page's edge needs padding too. Only a sprite that is about
+// as long as the page goes without.
+int Overhang(int cellLength) {
+  return cellLength > PAGE_SIZE ? PADDING : 0;
+}
+
 void Validate(std::string_view key, const std::vector<AtlasSprite>& sprites) {
   std::set<std::string_view> names;
   for (const AtlasSprite& sprite : sprites) {
@@ -60,12 +66,12 @@ std::vector<Page> Pack(const std::vector<AtlasSprite>& sprites) {
     for (std::size_t page = firstOpenPage;; ++page) {
       if (page == pages.size()) {
         pages.emplace_back();
-        packers.emplace_back(PAGE_SIZE + 2 * PADDING);
+        packers.emplace_back(PAGE_SIZE);
       }
-      const auto room =
-          packers[page].Take(CellLength(sprite->bitmap.Width()), CellLength(sprite->bitmap.Height()));
+      const int width = CellLength(sprite->bitmap.Width()), height = CellLength(sprite->bitmap.Height());
+      const auto room = packers[page].Take(std::min(width, PAGE_SIZE), std::min(height, PAGE_SIZE));
       if (!room) continue;
-      pages[page].push_back({sprite, {room->x - PADDING, room->y - PADDING, room->width, room->height}});
+      pages[page].push_back({sprite, {room->x - Overhang(width), room->y - Overhang(height), width, height}});
       break;
     }
   }

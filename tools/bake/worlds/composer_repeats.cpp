@@ -84,6 +84,7 @@ void Composer::AddScatter(SourceElement& element, const Context& context, Cleara
 
   std::vector<SourceElement> children = Choices(element);
   std::vector<float> weights;  // Running totals.
+  weights.reserve(children.size());
   for (SourceElement& child : children) {
     weights.push_back((weights.empty() ? 0 : weights.back()) + child.Positive("weight").value_or(1));
   }

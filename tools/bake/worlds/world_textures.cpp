@@ -15,7 +15,7 @@ constexpr float SOFTEST_PIXELS_PER_UNIT = 128;
 constexpr float PATTERN_PIXELS_PER_UNIT = 160;
 // One pixel of the smallest mip level. Tiles are cut on this grid, so that neighbours shrink alike.
 constexpr int BLOCK = 4;
-constexpr int LARGEST_TILE = 328;  // Three fit across a page, with their overlap and padding.
+constexpr int LARGEST_TILE = 324;  // Three fit across a page, with their overlap and padding.
 
 struct Use {
   const Picture* picture = nullptr;
