@@ -54,6 +54,7 @@ TEST_F(AtlasTest, SpritesStayApartOnTheMipGridWhateverTheThreads) {
     const Rect rect{corner, corner + sprite.size};
     EXPECT_TRUE(std::fmod(corner.x, 4) == 0 && std::fmod(corner.y, 4) == 0);
     EXPECT_EQ(rect.Intersection({Vec2(0), Vec2(Texture::SIZE)}), rect);
+    EXPECT_GE(corner.y, 4) << "the edge of a page needs padding too";
     for (const auto& [page, other] : placed)
       EXPECT_FALSE(page == sprite.texture && other.Grown(7).Overlaps(rect));
     placed.emplace_back(sprite.texture, rect);
