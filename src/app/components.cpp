@@ -43,6 +43,9 @@
 #include "ui/dialogs/shop/widgets/button_shop_notification.h"
 #include "ui/dialogs/shop/widgets/shop_daily_reward_ads.h"
 #include "ui/dialogs/shop/widgets/shop_remove_ads.h"
+#include "ui/screens/boosters/activity_booster.h"
+#include "ui/screens/boosters/booster_button_item.h"
+#include "ui/screens/boosters/booster_manager.h"
 #include "ui/screens/home/button_tab.h"
 #include "ui/screens/home/challenges/home_challenge_tab.h"
 #include "ui/screens/home/challenges/home_level_challenge_group_item.h"
@@ -110,6 +113,9 @@ void RegisterGameComponents() {
 
   // Screens and overlays
   registry.Add<UIManager>("UIManager");
+  registry.Add<BoosterManager>("BoosterManager");
+  registry.Add<BoosterButtonItem>("BoosterButtonItem");
+  registry.Add<ActivityBooster>("ActivityBooster");
   registry.Add<TextMoneyShower>("TextMoneyShower");
   registry.Add<ScreenSplashArt>("ScreenSplashArt");
   registry.Add<ScreenHomeMenu>("ScreenHomeMenu");

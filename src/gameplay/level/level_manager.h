@@ -27,6 +27,7 @@ namespace magpie {
 
 class BaseLevelController;
 class LevelObject;
+class TutorialManager;
 
 class LevelManager : public Component, public IUpdateTime {
 public:
@@ -66,6 +67,8 @@ public:
   void TrackOpenArea(int areaId, bool updateTracking);
   void TrackLevel(int levelStatus);
   void TrackCollectItem(const LevelObject& object);
+  // How analytics knows the place of a button press: "<level>_<area>" in the story, else "<mode>_<level>".
+  std::string GetButtonTrackingId() const;
 
   // Empties the level root.
   void CleanLevel();
@@ -90,12 +93,20 @@ public:
   Task<> UpdateAtFixedInterval() override;
 
   bool IsAvailableTutorial() const;
+  // Puts the tutorial under the level root, in the level that has it. Without its template the level is
+  // played untaught.
+  Task<> SetupTutorial();
+  void ShowTutorial();
+  // Null unless the tutorial lives under the level root.
+  magpie::TutorialManager* TutorialManager() const;
+  bool IsTutorialShowing() const;
 
   // Null before the first level. The queries below answer nothing, 0 or an empty text then.
   BaseLevelController* Controller() const { return _levelController.get(); }
   std::optional<std::vector<LevelObjectRequirementData>> GetRequirementData() const;
   int GetTotalRequirementNumber() const;
   int GetRemainTargetNumber() const;
+  int GetFoundTargetNumber() const { return GetTotalRequirementNumber() - GetRemainTargetNumber(); }
   int GetRemainObjectNumber(int objectId) const;
   std::string GetProgressTargetText(int objectId) const;
   std::vector<Handle<LevelObject>> GetAllObjectsInBound() const;
@@ -136,6 +147,7 @@ private:
   std::shared_ptr<BaseLevelController> _levelController;
   std::optional<LevelTracker> _levelTracker;
   LevelFogs _fogs;
+  Handle<magpie::TutorialManager> _tutorialManager;
 
   std::optional<DateTime> _lastCheckOnlineTime;
   bool _isWarningConnection = false;

@@ -5,6 +5,7 @@
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/instances/singleton.h"
 #include "foundation/lifecycle/game_manager.h"
+#include "foundation/localization/localization_utils.h"
 #include "foundation/tick/time_update_service.h"
 #include "foundation/utils/level_extension.h"
 #include "gameplay/camera/focus_camera_on_item.h"
@@ -48,6 +49,11 @@ void LevelManager::TrackCollectItem(const LevelObject& object) {
   if (!_levelTracker) return;
   _levelTracker->TrackCollectItem(LvlId, LvlType, _levelController->MapId, AreaId, object.IdOnMap(),
                                   object.OriginPosition());
+}
+
+std::string LevelManager::GetButtonTrackingId() const {
+  if (LvlType == LevelType::CLASSIC) return fmt::format("{}_{}", LvlId, AreaId);
+  return fmt::format("{}_{}", LocalizationUtils::GetTrackingModeName(LvlType), LvlId);
 }
 
 Task<> LevelManager::RentFog() {
