@@ -46,6 +46,28 @@
 #include "ui/screens/boosters/activity_booster.h"
 #include "ui/screens/boosters/booster_button_item.h"
 #include "ui/screens/boosters/booster_manager.h"
+#include "ui/dialogs/challenge/challenge_level_item_view.h"
+#include "ui/dialogs/challenge/modal_challenge_level.h"
+#include "ui/dialogs/collection/card_item_view.h"
+#include "ui/dialogs/collection/collection_card_item_view.h"
+#include "ui/dialogs/collection/modal_collection.h"
+#include "ui/dialogs/daily_win/daily_win_reward_item_view.h"
+#include "ui/dialogs/daily_win/daily_win_reward_view.h"
+#include "ui/dialogs/daily_win/lucky_multiply_reward.h"
+#include "ui/dialogs/daily_win/modal_daily_win.h"
+#include "ui/dialogs/debug/modal_cheat.h"
+#include "ui/dialogs/level_flow/level_round_item.h"
+#include "ui/dialogs/level_flow/modal_back_home_warning.h"
+#include "ui/dialogs/level_flow/modal_bonus_time.h"
+#include "ui/dialogs/level_flow/modal_connection_warning.h"
+#include "ui/dialogs/level_flow/modal_level_begin.h"
+#include "ui/dialogs/level_flow/modal_open_map.h"
+#include "ui/dialogs/level_flow/modal_pause.h"
+#include "ui/dialogs/level_flow/modal_time_up.h"
+#include "ui/dialogs/story/modal_story_mode.h"
+#include "ui/dialogs/story/story_mode_item_view.h"
+#include "ui/dialogs/win/confetti.h"
+#include "ui/dialogs/win/modal_win.h"
 #include "ui/screens/home/button_tab.h"
 #include "ui/screens/home/challenges/home_challenge_tab.h"
 #include "ui/screens/home/challenges/home_level_challenge_group_item.h"
@@ -129,6 +151,30 @@ void RegisterGameComponents() {
   registry.Add<HomeChallengeTab>("HomeChallengeTab");
   registry.Add<HomeLevelChallengeGroupItem>("HomeLevelChallengeGroupItem");
   registry.Add<Notification>("Notification");
+
+  // The dialogs around a level
+  registry.Add<ChallengeLevelItemView>("ChallengeLevelItemView");
+  registry.Add<ModalChallengeLevel>("ModalChallengeLevel");
+  registry.Add<CardItemView>("CardItemView");
+  registry.Add<CollectionCardItemView>("CollectionCardItemView");
+  registry.Add<ModalCollection>("ModalCollection");
+  registry.Add<DailyWinRewardItemView>("DailyWinRewardItemView");
+  registry.Add<DailyWinRewardView>("DailyWinRewardView");
+  registry.Add<LuckyMultiplyReward>("LuckyMultiplyReward");
+  registry.Add<ModalDailyWin>("ModalDailyWin");
+  registry.Add<ModalCheat>("ModalCheat");
+  registry.Add<LevelRoundItem>("LevelRoundItem");
+  registry.Add<ModalBackHomeWarning>("ModalBackHomeWarning");
+  registry.Add<ModalBonusTime>("ModalBonusTime");
+  registry.Add<ModalConnectionWarning>("ModalConnectionWarning");
+  registry.Add<ModalLevelBegin>("ModalLevelBegin");
+  registry.Add<ModalOpenMap>("ModalOpenMap");
+  registry.Add<ModalPause>("ModalPause");
+  registry.Add<ModalTimeUp>("ModalTimeUp");
+  registry.Add<ModalStoryMode>("ModalStoryMode");
+  registry.Add<StoryModeItemView>("StoryModeItemView");
+  registry.Add<Confetti>("Confetti");
+  registry.Add<ModalWin>("ModalWin");
 
   // Dialogs
 }
