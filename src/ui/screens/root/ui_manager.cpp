@@ -11,6 +11,7 @@
 #include "engine/ui/navigation/modal_container.h"
 #include "engine/ui/navigation/screen_container.h"
 #include "foundation/instances/single_behaviour.h"
+#include "ui/screens/flights/flying_item_controller.h"
 #include "ui/screens/root/constant_ui.h"
 #include "ui/screens/root/ui_extension.h"
 
@@ -55,6 +56,14 @@ Task<> UIManager::CloseAllScreen(bool playAnimation) {
   while (StackedView* screen = screens.Top()) co_await screens.Pop(screen, playAnimation);
 }
 
+Task<Handle<FlyingItem>> UIManager::ScaleItemFromWorldSpace(int objectId, Handle<Node> sceneObject, std::function<void()> onStart) {
+  return _flyingItemController->ShowScalingItemFromWorldSpace(objectId, std::move(sceneObject), _rectCanvas, std::move(onStart));
+}
+
+void UIManager::FlyingItemFromWorldSpace(int objectId, Handle<FlyingItem> flyingItem, Handle<TargetFlyingItem> targetAnchor) {
+  _flyingItemController->DoShowFlyingRewardOnUI(objectId, std::move(flyingItem), std::move(targetAnchor), _rectCanvas).Forget();
+}
+
 void UIManager::Configure(const Attributes& attributes) {
   std::istringstream layers(attributes.GetString("layers"));
   for (std::string name; std::getline(layers >> std::ws, name, ':');) {
@@ -70,6 +79,7 @@ void UIManager::OnCreated() {
   SingleBehaviour::Of<UIManager>();
   _camera = Find<magpie::Camera>("camera");
   _rectCanvas = Find<RectTransform>("rectCanvas");
+  _flyingItemController = Find<FlyingItemController>("flyingItemController");
   GetNode().SurviveSceneLoads();
 }
 

@@ -5,6 +5,7 @@
 // dialogs, 1 for screens and 2 for overlays, and its sorting order on the layer "UI".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 namespace magpie {
 
 class Camera;
+class FlyingItem;
+class FlyingItemController;
 class RectTransform;
+class TargetFlyingItem;
 
 class UIManager : public Component {
 public:
@@ -30,6 +34,10 @@ public:
   Task<> LoadScreenGamePlay(ViewArgs args);
   Task<> OpenScreen(ViewOptions options, ViewArgs args);
   static Task<> CloseAllScreen(bool playAnimation);
+
+  // The two halves of a found object's flight; see FlyingItemController. The first is always followed by the second.
+  Task<Handle<FlyingItem>> ScaleItemFromWorldSpace(int objectId, Handle<Node> sceneObject, std::function<void()> onStart);
+  void FlyingItemFromWorldSpace(int objectId, Handle<FlyingItem> flyingItem, Handle<TargetFlyingItem> targetAnchor);
 
   magpie::Camera& Camera() const { return *_camera; }
   RectTransform& RectCanvas() const { return *_rectCanvas; }
@@ -51,6 +59,7 @@ private:
 
   std::vector<ContainerLayer> _containerLayerSettings;
   RectTransform* _rectCanvas = nullptr;
+  FlyingItemController* _flyingItemController = nullptr;
   magpie::Camera* _camera = nullptr;
   Node* _activity = nullptr;
 };
