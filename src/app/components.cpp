@@ -68,6 +68,16 @@
 #include "ui/dialogs/story/story_mode_item_view.h"
 #include "ui/dialogs/win/confetti.h"
 #include "ui/dialogs/win/modal_win.h"
+#include "ui/screens/flights/flying_item.h"
+#include "ui/screens/flights/flying_item_controller.h"
+#include "ui/screens/flights/target_flying_item.h"
+#include "ui/screens/game_play/gameplay_frames.h"
+#include "ui/screens/game_play/screen_game_play.h"
+#include "ui/screens/game_play/views/gameplay_progress_view.h"
+#include "ui/screens/game_play/views/gameplay_stage_item_view.h"
+#include "ui/screens/game_play/views/gameplay_stage_view.h"
+#include "ui/screens/game_play/views/gameplay_star_view.h"
+#include "ui/screens/game_play/views/gameplay_time_view.h"
 #include "ui/screens/home/button_tab.h"
 #include "ui/screens/home/challenges/home_challenge_tab.h"
 #include "ui/screens/home/challenges/home_level_challenge_group_item.h"
@@ -78,8 +88,14 @@
 #include "ui/screens/home/maps/home_level_item_view.h"
 #include "ui/screens/home/maps/home_main_tab.h"
 #include "ui/screens/home/screen_home_menu.h"
+#include "ui/screens/overlays/activity_cloud_loading.h"
+#include "ui/screens/overlays/activity_level_warning.h"
+#include "ui/screens/overlays/activity_show_ads.h"
+#include "ui/screens/overlays/loading_spinner.h"
 #include "ui/screens/root/ui_manager.h"
 #include "ui/screens/splash/screen_splash_art.h"
+#include "ui/screens/target_list/level_requirement_item_view.h"
+#include "ui/screens/target_list/level_requirement_scroller.h"
 #include "ui/screens/toasts/notification.h"
 #include "ui/widgets/text_money_shower.h"
 
@@ -132,6 +148,24 @@ void RegisterGameComponents() {
   registry.Add<ModalLanguage>("ModalLanguage");
   registry.Add<RatingItemView>("RatingItemView");
   registry.Add<ModalRating>("ModalRating");
+
+  // The gameplay screen and its overlays
+  registry.Add<ScreenGamePlay>("ScreenGamePlay");
+  registry.Add<GameplayFrames>("GameplayFrames");
+  registry.Add<GameplayProgressView>("GameplayProgressView");
+  registry.Add<GameplayStageItemView>("GameplayStageItemView");
+  registry.Add<GameplayStageView>("GameplayStageView");
+  registry.Add<GameplayStarView>("GameplayStarView");
+  registry.Add<GameplayTimeView>("GameplayTimeView");
+  registry.Add<LevelRequirementScroller>("LevelRequirementScroller");
+  registry.Add<LevelRequirementItemView>("LevelRequirementItemView");
+  registry.Add<FlyingItemController>("FlyingItemController");
+  registry.Add<FlyingItem>("FlyingItem");
+  registry.Add<TargetFlyingItem>("TargetFlyingItem");
+  registry.Add<LoadingSpinner>("LoadingSpinner");
+  registry.Add<ActivityCloudLoading>("ActivityCloudLoading");
+  registry.Add<ActivityShowAds>("ActivityShowAds");
+  registry.Add<ActivityLevelWarning>("ActivityLevelWarning");
 
   // Screens and overlays
   registry.Add<UIManager>("UIManager");

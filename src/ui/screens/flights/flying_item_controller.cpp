@@ -23,7 +23,8 @@ namespace {
 constexpr float GROW_SECONDS = 0.3f;
 constexpr float MIN_FLIGHT_SECONDS = 0.5f;
 constexpr float SCREEN_HEIGHTS_A_SECOND = 0.75f;
-// How far along the straight line the arc's two inner points stand, and how far from it: shares of its length.
+// How far along the straight line the arc's two inner points stand, and how far from it: shares of its
+// length.
 constexpr float FIRST_BEND = 0.25f;
 constexpr float SECOND_BEND = 0.75f;
 constexpr float BULGE = 0.125f;
@@ -32,12 +33,16 @@ constexpr int MAX_SWING = 300;
 
 }  // namespace
 
-Task<Handle<FlyingItem>> FlyingItemController::ShowScalingItemFromWorldSpace(int objectId, Handle<Node> sceneObject, Handle<RectTransform> rectCanvas, std::function<void()> onStart) {
+Task<Handle<FlyingItem>> FlyingItemController::ShowScalingItemFromWorldSpace(int objectId,
+                                                                             Handle<Node> sceneObject,
+                                                                             Handle<RectTransform> rectCanvas,
+                                                                             std::function<void()> onStart) {
   const CancellationToken level = SingleBehaviour::Of<LevelManager>().LevelToken();
   const Vec2 position = sceneObject->Position();
   // The icon is rented last, so that nothing can fail or be cancelled while it is out of the pool.
   const Sprite* sprite = co_await SpriteUtils::GetObjectSprite(objectId);
-  const Handle<FlyingItem> item = co_await SingleBehaviour::Of<PoolManager>().Rent<FlyingItem>(ConstantUI::FLYING_ITEM, level);
+  const Handle<FlyingItem> item =
+      co_await SingleBehaviour::Of<PoolManager>().Rent<FlyingItem>(ConstantUI::FLYING_ITEM, level);
   item->LevelToken = level;
   item->SetParent(*rectCanvas, rectCanvas->WorldToLocal(position));
   item->SetIcon(sprite, sprite ? GetSpriteSizeFromWorld(*sprite) : Vec2(0));
@@ -46,17 +51,20 @@ Task<Handle<FlyingItem>> FlyingItemController::ShowScalingItemFromWorldSpace(int
   co_return item;
 }
 
-Task<> FlyingItemController::DoShowFlyingRewardOnUI(int objectId, Handle<FlyingItem> flyingItem, Handle<TargetFlyingItem> target, Handle<RectTransform> rectCanvas) {
+Task<> FlyingItemController::DoShowFlyingRewardOnUI(int objectId, Handle<FlyingItem> flyingItem,
+                                                    Handle<TargetFlyingItem> target,
+                                                    Handle<RectTransform> rectCanvas) {
   const CancellationToken level = flyingItem->LevelToken;
   if (target) {
     const Vec2 from = flyingItem->GetNode().LocalPosition();
     const Vec2 to = rectCanvas->WorldToLocal(target->GetNode().Position());
     // The screen is measured in the same units as the way, or a small window would slow the flight down.
     const float speed = SCREEN_HEIGHTS_A_SECOND * _rectTransform->Size().y;
-    const float duration = std::max(glm::distance(from, to) / speed, MIN_FLIGHT_SECONDS);
+    const float duration = std::max(Distance(from, to) / speed, MIN_FLIGHT_SECONDS);
     const auto path = CreateLocalPath(from, to);
     flyingItem->DoScaleToLanding(duration, target->Size());
-    const Tween flight = DoLocalPath(flyingItem->GetNode(), {path.begin(), path.end()}, duration).SetEase(Ease::InCubic);
+    const Tween flight =
+        DoLocalPath(flyingItem->GetNode(), {path.begin(), path.end()}, duration).SetEase(Ease::InCubic);
     co_await WaitUntil([&] { return !flight.IsActive() || level.IsCancelled(); });
   }
 
@@ -74,13 +82,13 @@ Vec2 FlyingItemController::GetSpriteSizeFromWorld(const Sprite& sprite) const {
 
 std::array<Vec2, 4> FlyingItemController::CreateLocalPath(Vec2 from, Vec2 to) {
   const Vec2 path = to - from;
-  const float bulge = BULGE * glm::length(path);
+  const float bulge = BULGE * Length(path);
   return {from, GetPointFromNormalVector(path, from + FIRST_BEND * path, bulge),
           GetPointFromNormalVector(path, from + SECOND_BEND * path, bulge), to};
 }
 
 Vec2 FlyingItemController::GetPointFromNormalVector(Vec2 path, Vec2 point, float distance) {
-  const float length = glm::length(path);
+  const float length = Length(path);
   if (length == 0) return point;
   const Vec2 toRight = Vec2(path.y, -path.x) * (distance / length);
   return toRight.y > 0 ? point + toRight : point - toRight;

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 
 namespace magpie {
 
@@ -23,7 +24,6 @@ constexpr GameplayFrames::Pose GameplayFrames::Pose::COLLAPSED{270, 275};
 namespace {
 
 constexpr float SLIDE_SECONDS = 0.5f;
-constexpr int ABOVE_TUTORIAL_ORDER = 5000;
 
 }  // namespace
 
@@ -54,7 +54,8 @@ Task<bool> GameplayFrames::ToggleCollapse() {
 void GameplayFrames::HighlightAnchorBottom(bool isHighlighted) {
   Node& frame = _frameBottom->GetNode();
   auto* canvas = frame.GetComponent<Canvas>();
-  if (isHighlighted && !canvas) frame.AddComponent<Canvas>(SortingLayer::UI, ABOVE_TUTORIAL_ORDER);
+  if (isHighlighted && !canvas)
+    frame.AddComponent<Canvas>(SortingLayer::UI, TutorialManager::LIFTED_SORTING_ORDER);
   if (!isHighlighted && canvas) canvas->Destroy();
 }
 

@@ -147,13 +147,15 @@ void ScreenGamePlay::Listen(Handler handler) {
 
 void ScreenGamePlay::InitSubscriptions() {
   Listen<MessageType::CollectTargetObject>([this] { UpdateProgress(); });
-  Listen<MessageType::ShowFlyingItemFromWorld>([this](const FlyingItemMessage& found) { return ShowFlyingItem(found.ObjectId, found.SceneObject); });
+  Listen<MessageType::ShowFlyingItemFromWorld>(
+      [this](const FlyingItemMessage& found) { return ShowFlyingItem(found.ObjectId, found.SceneObject); });
   Listen<MessageType::FlyingItemReached>([this] { OnFlyingItemReached(); });
   Listen<MessageType::StartLevelTime>([this](int interval) { StartLevelTime(interval); });
   Listen<MessageType::PauseLevelTime>([this](bool isPaused) { PauseLevelTime(isPaused); });
   Listen<MessageType::TutorialEnableInteraction>([this](bool isOn) { EnableInteractionFromTutorial(isOn); });
   Listen<MessageType::TutorialHighlightUI>([this](bool isOn) { _frames->HighlightAnchorBottom(isOn); });
-  Listen<MessageType::ReloadLevelRequirement>([this](const std::shared_ptr<PlayerProgressData>& progress) { ReloadLevelRequirement(progress); });
+  Listen<MessageType::ReloadLevelRequirement>(
+      [this](const std::shared_ptr<PlayerProgressData>& progress) { ReloadLevelRequirement(progress); });
   Listen<MessageType::OnInterstitialShowSuccess>([this] { _pacing.OnShowAdsSuccess(); });
   Listen<MessageType::OnInterstitialShowFailed>([this] { _pacing.OnShowAdsFailed(); });
   Listen<MessageType::OnInterstitialHide>([this] { _pacing.OnHideAds(); });
@@ -181,10 +183,8 @@ void ScreenGamePlay::OnClickHome() {
 
 void ScreenGamePlay::OnClickShop() {
   UIExtension::OpenModal({ConstantUI::MODAL_SHOP}).Forget();
-  const LevelManager& level = *_levelManager;
-  const std::string id = level.LvlType == LevelType::CLASSIC ? fmt::format("{}_{}", level.LvlId, level.AreaId)
-      : fmt::format("{}_{}", LocalizationUtils::GetTrackingModeName(level.LvlType), level.LvlId);
-  FirebaseTracker::LogButton(GetCategoryTracking(), ButtonName::SHOPPING_CART, id);
+  FirebaseTracker::LogButton(GetCategoryTracking(), ButtonName::SHOPPING_CART,
+                             _levelManager->GetButtonTrackingId());
 }
 
 void ScreenGamePlay::OnClickMenu() {
@@ -239,9 +239,10 @@ void ScreenGamePlay::ReloadLevelRequirement(std::shared_ptr<PlayerProgressData> 
 
 Task<> ScreenGamePlay::ShowFlyingItem(int objectId, Handle<Node> sceneObject) {
   auto& uiManager = SingleBehaviour::Of<UIManager>();
-  const Handle<FlyingItem> icon = co_await uiManager.ScaleItemFromWorldSpace(objectId, sceneObject, [sceneObject] {
-    if (sceneObject) sceneObject->SetActive(false);
-  });
+  const Handle<FlyingItem> icon =
+      co_await uiManager.ScaleItemFromWorldSpace(objectId, sceneObject, [sceneObject] {
+        if (sceneObject) sceneObject->SetActive(false);
+      });
   // Nothing may cancel this wait: only the flight gives the icon back to its pool.
   const Handle<TargetFlyingItem> target = co_await GetTargetItem(objectId);
   uiManager.FlyingItemFromWorldSpace(objectId, icon, target);

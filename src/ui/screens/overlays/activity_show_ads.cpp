@@ -1,6 +1,5 @@
 #include "ui/screens/overlays/activity_show_ads.h"
 
-#include "engine/ui/navigation/activity_container.h"
 #include "engine/ui/widgets/image.h"
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/instances/singleton.h"
@@ -13,13 +12,6 @@ namespace magpie {
 namespace {
 
 constexpr auto WAIT_BEFORE_ADVERT = 1500ms;
-
-// The tutorial would wait for ever for a step whose overlay was taken away.
-void ClearAllButTheTutorial() {
-  for (const View* overlay : UIExtension::Activities().Views()) {
-    if (overlay->Key() != ConstantUI::ACTIVITY_TUTORIAL) overlay->GetNode().Destroy();
-  }
-}
 
 }  // namespace
 
@@ -36,7 +28,8 @@ Task<> ActivityShowAds::Initialize(ViewArgs /*args*/) {
 }
 
 void ActivityShowAds::OnDisable() {
-  if (!_showsAdvert && !_level.IsCancelled()) GameMessenger::Publish<MessageType::OnInterstitialShowFailed>(true);
+  if (!_showsAdvert && !_level.IsCancelled())
+    GameMessenger::Publish<MessageType::OnInterstitialShowFailed>(true);
 }
 
 Task<> ActivityShowAds::OnShowed() {
@@ -47,7 +40,7 @@ Task<> ActivityShowAds::OnShowed() {
     co_return;
   }
   _showsAdvert = Singleton::Of<AdsManager>().IsReadyInterstitialAd();
-  ClearAllButTheTutorial();
+  UIExtension::HideActivity();
   if (_showsAdvert) SingleBehaviour::Of<LevelManager>().ShowInterstitialAds(AdsPlacement::GAMEPLAY);
 }
 

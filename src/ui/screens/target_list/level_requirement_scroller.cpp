@@ -25,6 +25,10 @@ constexpr float JUMP_SECONDS = 0.1f;
 constexpr auto WAIT_FOR_JUMP = 150ms;
 constexpr int NO_OBJECT = -1;
 
+bool ComesBefore(const RequirementData& a, const RequirementData& b) {
+  return std::is_lt(a.CompareTo(b));
+}
+
 }  // namespace
 
 Task<> LevelRequirementScroller::Initialize(int levelType) {
@@ -48,10 +52,11 @@ void LevelRequirementScroller::ReloadData() {
   if (!_requirements || !_levelManager) return;
   _requirementData.clear();
   for (const auto& [objectId, number] : *_requirements) {
-    _requirementData.push_back(RequirementData::FromRemaining(objectId, number, _levelManager->GetRemainObjectNumber(objectId)));
+    const auto row =
+        RequirementData::FromRemaining(objectId, number, _levelManager->GetRemainObjectNumber(objectId));
+    // Behind its equals, so that they do not swap places under the player's eyes.
+    _requirementData.insert(std::ranges::upper_bound(_requirementData, row, ComesBefore), row);
   }
-  // Stable, so that equal rows do not swap places under the player's eyes.
-  std::ranges::stable_sort(_requirementData, [](const auto& a, const auto& b) { return std::is_lt(a.CompareTo(b)); });
   ReloadScroller(0);
 }
 
@@ -83,8 +88,9 @@ Task<Handle<TargetFlyingItem>> LevelRequirementScroller::GetTargetFlyingItem(int
   _listScroller->JumpToDataIndex(index, CENTRE, CENTRE, true, Ease::Linear, JUMP_SECONDS);
   co_await Delay(WAIT_FOR_JUMP);
   // The rows may have been sorted anew during the jump.
-  const auto* cell = dynamic_cast<const LevelRequirementItemView*>(_listScroller->GetCellViewAtDataIndex(GetTargetFlyingItemIndex(objectId)));
-  co_return cell && IsActiveAndEnabled() ? &cell->TargetFlyingItem() : nullptr;
+  const auto* cell = dynamic_cast<const LevelRequirementItemView*>(
+      _listScroller->GetCellViewAtDataIndex(GetTargetFlyingItemIndex(objectId)));
+  co_return cell&& IsActiveAndEnabled() ? &cell -> TargetFlyingItem() : nullptr;
 }
 
 int LevelRequirementScroller::GetNumberOfCells(ListScroller& /*scroller*/) {
@@ -104,7 +110,8 @@ ListCell* LevelRequirementScroller::GetCellView(ListScroller& scroller, int data
 void LevelRequirementScroller::OnCreated() {
   _listScroller = &GetNode().RequireComponent<ListScroller>();
   _scrollRect = &GetNode().RequireComponent<ScrollRect>();
-  _scrollRect->onBeginDrag.AddListener([] { GameMessenger::Publish<MessageType::OpenTargetObjectInfo>(NO_OBJECT); });
+  _scrollRect->onBeginDrag.AddListener(
+      [] { GameMessenger::Publish<MessageType::OpenTargetObjectInfo>(NO_OBJECT); });
 }
 
 LevelRequirementItemView* LevelRequirementScroller::FirstWaitingCell() const {
