@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ui/navigation/modal_container.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
-#include "foundation/instances/single_behaviour.h"
 #include "foundation/messaging/game_messenger.h"
-#include "gameplay/level/level_manager.h"
 #include "player_state/packs/purchase_reward_message.h"
 #include "player_state/packs/purchase_utils.h"
 #include "player_state/require_table.h"
@@ -63,16 +60,7 @@ void ModalMiniShop::OnPurchaseSuccess(const PurchaseRewardMessage& message) {
   if (std::ranges::find(_rawPackItems, message.ProductId, &ShopRawPackItem::ProductId) == _rawPackItems.end())
     return;
   _buySuccess = true;
-  ShowRewardThenPlay(message.Rewards).Forget();
-}
-
-// The reward dialog knows nothing of the level that was paused for this one.
-Task<> ModalMiniShop::ShowRewardThenPlay(std::vector<Resource> rewards) {
-  const CancellationToken level = SingleBehaviour::Of<LevelManager>().LevelToken();
-  co_await UIExtension::PopThenPushModal({ConstantUI::MODAL_REWARD}, *this, {std::move(rewards)});
-  const Handle<View> rewardDialog = UIExtension::Modals().Top();
-  co_await WaitUntil([&] { return !rewardDialog || rewardDialog->IsLeaving(); }, level);
-  SingleBehaviour::Of<LevelManager>().ChangeState(GameState::PLAY);
+  UIExtension::PopThenPushModal({ConstantUI::MODAL_REWARD}, *this, {message.Rewards}).Forget();
 }
 
 Task<> ModalMiniShop::Close() {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "foundation/messaging/subscription.h"
-#include "player_state/wallet/resource.h"
 #include "ui/dialogs/boosters/booster_dialog.h"
 
 namespace magpie {
@@ -22,7 +21,6 @@ private:
 
   Task<> SetupPacks();
   void OnPurchaseSuccess(const PurchaseRewardMessage& message);
-  Task<> ShowRewardThenPlay(std::vector<Resource> rewards);
   Task<> Close();
 
   Button* _buttonClose = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/screens/home/screen_home_menu.h"
 
+#include "engine/ui/navigation/modal_container.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/constant_audio.h"
@@ -14,6 +15,7 @@
 #include "player_state/tables/iap_product_type.h"
 #include "services/analytics/button_name.h"
 #include "services/analytics/firebase_tracker.h"
+#include "ui/dialogs/rewards/modal_reward.h"
 #include "ui/screens/home/button_tab.h"
 #include "ui/screens/home/home_tab.h"
 #include "ui/screens/root/constant_ui.h"
@@ -28,6 +30,12 @@ int FirstTab(int levelType) {
   if (LevelType::IsEvent(levelType)) return ScreenHomeMenu::TAB_EVENT;
   if (LevelType::IsChallenge(levelType)) return ScreenHomeMenu::TAB_CHALLENGE;
   return ScreenHomeMenu::TAB_HOME;
+}
+
+// Those show the reward of their packs themselves.
+bool IsShopDialogOnTop() {
+  const View* top = UIExtension::Modals().Top();
+  return top && (top->Key() == ConstantUI::MODAL_SHOP || top->Key() == ConstantUI::MODAL_MINI_SHOP);
 }
 
 bool HasRemovedAds() {
@@ -149,7 +157,7 @@ void ScreenHomeMenu::OnClickRemoveAds() {
 void ScreenHomeMenu::OnPurchaseRewardClaimed(const PurchaseRewardMessage& message) {
   const int productType = PurchaseUtils::GetProductType(message.ProductId);
   if (productType == IAPProductType::RAW_PACK) {
-    UIExtension::OpenModal({ConstantUI::MODAL_REWARD}, {message.Rewards}).Forget();
+    if (!IsShopDialogOnTop()) ModalReward::Open(message.Rewards);
   } else if (productType == IAPProductType::REMOVE_ADS) {
     _btnRemoveAds->SetActive(false);
   }
