@@ -18,7 +18,7 @@ protected:
 
   void TapStar(int number) {
     const Node& star = TopDialog().GetComponentsInChildren<RatingItemView>().at(number - 1)->GetNode();
-    game->Tap(playtest::FlipY(SingleBehaviour::Of<UIManager>().Camera().WorldToScreen(star.Position())));
+    game->Tap(playtest::FlipY(SingleBehaviour::Of<UIManager>().Camera().WorldToScreenPoint(star.Position())));
   }
 
   void ExpectReadable() {

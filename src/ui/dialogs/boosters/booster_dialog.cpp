@@ -2,7 +2,6 @@
 
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
-#include "foundation/instances/single_behaviour.h"
 #include "foundation/localization/localization_utils.h"
 #include "gameplay/level/level_manager.h"
 #include "ui/screens/root/sprite_utils.h"
@@ -24,7 +23,7 @@ Task<> BoosterDialog::SwapFor(const char* key) {
 Task<> BoosterDialog::Leave() {
   if (boosterType == BoosterType::MORE_TIME)
     return UIExtension::PopThenPushModal({ConstantUI::MODAL_TIME_UP}, *this);
-  SingleBehaviour::Of<LevelManager>().ChangeState(GameState::PLAY);
+  Levels().ChangeState(GameState::PLAY);
   return UIExtension::CloseModal(*this);
 }
 

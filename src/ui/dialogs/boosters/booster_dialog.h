@@ -5,16 +5,16 @@
 // the first may be absent.
 #pragma once
 
-#include "engine/ui/navigation/modal.h"
 #include "foundation/constants/booster_type.h"
 #include "player_state/tables/booster_data.h"
+#include "ui/dialogs/common/level_modal.h"
 
 namespace magpie {
 
 class Image;
 class Text;
 
-class BoosterDialog : public Modal {
+class BoosterDialog : public LevelModal {
 protected:
   void ReadArguments(const ViewArgs& args);
   // Hands the same arguments on to the other dialog.

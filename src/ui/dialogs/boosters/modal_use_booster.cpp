@@ -6,7 +6,6 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "foundation/constants/level_type.h"
-#include "foundation/instances/single_behaviour.h"
 #include "foundation/instances/singleton.h"
 #include "foundation/loading/game_loader.h"
 #include "foundation/localization/localization_utils.h"
@@ -36,7 +35,7 @@ Resource OneUseOf(BoosterType boosterType) {
 
 std::string ModalUseBooster::GetPlacement() const {
   std::string base = AdsPlacement::GetPlacementByBoosterType(boosterType);
-  const int levelType = SingleBehaviour::Of<LevelManager>().LvlType;
+  const int levelType = Levels().LvlType;
   if (LevelType::IsChallenge(levelType))
     return fmt::format("{0}_challenge_{1}_{2}", base, levelType, levelId);
   if (levelType == LevelType::EVENT_BLACK_WHITE || levelType == LevelType::EVENT_DAILY) {
