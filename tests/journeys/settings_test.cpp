@@ -108,11 +108,15 @@ TEST_F(SettingsJourney, FiveStarsAskForOneReview) {
   EXPECT_EQ(State().dialogs, Keys{});
   EXPECT_EQ(Data().Purchase.RatingStarNumber, 5);
   EXPECT_EQ(log.Count("RequestNativeReview"), 1);
+  // A computer has no store, so its page opens instead.
+  EXPECT_EQ(log.Errors(), Keys{"ANDROID REVIEW requestFlowOperation Error StoreNotFound"});
+  log.Clear();
 }
 
 TEST_F(SettingsJourney, TheDialogsReadWellInEveryLanguage) {
-  for (const char* dialog : {"modal_shop", "modal_mini_shop 2", "modal_use_booster 1", "modal_use_booster 4", "modal_remove_ads",
-                             "modal_reward", "modal_event_pack", "modal_setting", "modal_language", "modal_rating 1", "modal_rating 0"}) {
+  for (const char* dialog : {"modal_shop", "modal_mini_shop 2", "modal_use_booster 1", "modal_use_booster 4",
+                             "modal_remove_ads", "modal_reward", "modal_event_pack", "modal_setting",
+                             "modal_language", "modal_rating 1", "modal_rating 0"}) {
     Open(dialog);
     for (const Locale& locale : Localization::AvailableLocales()) {
       const Task<> change = LocalizationUtils::ChangeLocale(locale);

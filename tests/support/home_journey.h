@@ -16,7 +16,7 @@ protected:
   static void BeginMap(int mapId, int remaining) {
     const auto progress = std::make_shared<PlayerProgressData>(mapId);
     progress->AddObjectRequirement({.ObjectId = 10001, .Number = 10});
-    for (int idOnMap = 0; idOnMap < remaining; ++idOnMap) progress->TargetObjects[idOnMap] = {};
+    for (int idOnMap = 0; idOnMap < remaining; ++idOnMap) progress->TargetObjects[idOnMap].IdOnMap = idOnMap;
     Data().Level.LevelClassicProgresses[mapId] = progress;
   }
 

@@ -98,7 +98,8 @@ void ModalSettings::UpdateTexts() {
   _likeFacebookArrow->SetActive(hasVisited);
 
   Device& device = Port<Device>();
-  _textPlayerId->SetText("User Id: " + Masked(device.Identifier()));
+  _textPlayerId->Bind(
+      [id = Masked(device.Identifier())] { return LocalizationUtils::GetCommon("Settings_user_id", id); });
   _textVersion->SetText(device.PlatformName() + ": " + device.ApplicationVersion());
 }
 
