@@ -17,10 +17,30 @@
 #include "gameplay/objects/skeleton_object_visual.h"
 #include "gameplay/objects/sprite_object_visual.h"
 #include "gameplay/objects/world_object_info.h"
+#include "gameplay/tutorial/tutorial.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "player_state/layouts/scriptable_level_data.h"
 #include "player_state/tables/table_types.h"
 #include "ui/dialogs/boosters/modal_mini_shop.h"
 #include "ui/dialogs/boosters/modal_use_booster.h"
+#include "ui/dialogs/challenge/challenge_level_item_view.h"
+#include "ui/dialogs/challenge/modal_challenge_level.h"
+#include "ui/dialogs/collection/card_item_view.h"
+#include "ui/dialogs/collection/collection_card_item_view.h"
+#include "ui/dialogs/collection/modal_collection.h"
+#include "ui/dialogs/daily_win/daily_win_reward_item_view.h"
+#include "ui/dialogs/daily_win/daily_win_reward_view.h"
+#include "ui/dialogs/daily_win/lucky_multiply_reward.h"
+#include "ui/dialogs/daily_win/modal_daily_win.h"
+#include "ui/dialogs/debug/modal_cheat.h"
+#include "ui/dialogs/level_flow/level_round_item.h"
+#include "ui/dialogs/level_flow/modal_back_home_warning.h"
+#include "ui/dialogs/level_flow/modal_bonus_time.h"
+#include "ui/dialogs/level_flow/modal_connection_warning.h"
+#include "ui/dialogs/level_flow/modal_level_begin.h"
+#include "ui/dialogs/level_flow/modal_open_map.h"
+#include "ui/dialogs/level_flow/modal_pause.h"
+#include "ui/dialogs/level_flow/modal_time_up.h"
 #include "ui/dialogs/rating/modal_rating.h"
 #include "ui/dialogs/rating/rating_item_view.h"
 #include "ui/dialogs/remove_ads/modal_remove_ads.h"
@@ -43,31 +63,13 @@
 #include "ui/dialogs/shop/widgets/button_shop_notification.h"
 #include "ui/dialogs/shop/widgets/shop_daily_reward_ads.h"
 #include "ui/dialogs/shop/widgets/shop_remove_ads.h"
-#include "ui/screens/boosters/activity_booster.h"
-#include "ui/screens/boosters/booster_button_item.h"
-#include "ui/screens/boosters/booster_manager.h"
-#include "ui/dialogs/challenge/challenge_level_item_view.h"
-#include "ui/dialogs/challenge/modal_challenge_level.h"
-#include "ui/dialogs/collection/card_item_view.h"
-#include "ui/dialogs/collection/collection_card_item_view.h"
-#include "ui/dialogs/collection/modal_collection.h"
-#include "ui/dialogs/daily_win/daily_win_reward_item_view.h"
-#include "ui/dialogs/daily_win/daily_win_reward_view.h"
-#include "ui/dialogs/daily_win/lucky_multiply_reward.h"
-#include "ui/dialogs/daily_win/modal_daily_win.h"
-#include "ui/dialogs/debug/modal_cheat.h"
-#include "ui/dialogs/level_flow/level_round_item.h"
-#include "ui/dialogs/level_flow/modal_back_home_warning.h"
-#include "ui/dialogs/level_flow/modal_bonus_time.h"
-#include "ui/dialogs/level_flow/modal_connection_warning.h"
-#include "ui/dialogs/level_flow/modal_level_begin.h"
-#include "ui/dialogs/level_flow/modal_open_map.h"
-#include "ui/dialogs/level_flow/modal_pause.h"
-#include "ui/dialogs/level_flow/modal_time_up.h"
 #include "ui/dialogs/story/modal_story_mode.h"
 #include "ui/dialogs/story/story_mode_item_view.h"
 #include "ui/dialogs/win/confetti.h"
 #include "ui/dialogs/win/modal_win.h"
+#include "ui/screens/boosters/activity_booster.h"
+#include "ui/screens/boosters/booster_button_item.h"
+#include "ui/screens/boosters/booster_manager.h"
 #include "ui/screens/flights/flying_item.h"
 #include "ui/screens/flights/flying_item_controller.h"
 #include "ui/screens/flights/target_flying_item.h"
@@ -97,6 +99,7 @@
 #include "ui/screens/target_list/level_requirement_item_view.h"
 #include "ui/screens/target_list/level_requirement_scroller.h"
 #include "ui/screens/toasts/notification.h"
+#include "ui/screens/tutorial/activity_tutorial.h"
 #include "ui/widgets/text_money_shower.h"
 
 namespace magpie {
@@ -115,6 +118,8 @@ void RegisterGameComponents() {
   registry.Add<LevelManager>("LevelManager");
   registry.Add<LevelBoundController>("LevelBoundController");
   registry.Add<Fog>("Fog");
+  registry.Add<TutorialManager>("TutorialManager");
+  registry.Add<Tutorial>("Tutorial");
   registry.Add<LevelObject>("LevelObject");
   registry.Add<SpriteObjectVisual>("SpriteObjectVisual");
   registry.Add<SkeletonObjectVisual>("SkeletonObjectVisual");
@@ -172,6 +177,7 @@ void RegisterGameComponents() {
   registry.Add<BoosterManager>("BoosterManager");
   registry.Add<BoosterButtonItem>("BoosterButtonItem");
   registry.Add<ActivityBooster>("ActivityBooster");
+  registry.Add<ActivityTutorial>("ActivityTutorial");
   registry.Add<TextMoneyShower>("TextMoneyShower");
   registry.Add<ScreenSplashArt>("ScreenSplashArt");
   registry.Add<ScreenHomeMenu>("ScreenHomeMenu");

@@ -16,6 +16,8 @@ constexpr int WAIT_FRAMES = 10;
 constexpr int PATIENCE_FRAMES = 60 * 60;
 // Lets the camera spring back from an edge.
 constexpr int SETTLE_FRAMES = 20;
+// Lets the next step of the tutorial begin; a player who hurries on before that can skip the last.
+constexpr int TUTORIAL_FRAMES = 45;
 constexpr int MOST_DRAGS = 14;
 // Shares of the view: a spot that no part of the interface covers, and how far one drag goes from it.
 constexpr Vec2 FREE_SPOT{0.5f, 0.45f};
@@ -120,7 +122,7 @@ bool Player::FollowTutorial(const Snapshot& state) {
   const auto shown = std::ranges::min_element(
       state.targets, {}, [&](const Snapshot::Target& target) { return Distance(target.point, middle); });
   if (shown != state.targets.end() && (shown->selectable || !shown->clear)) _driver.Tap(shown->point);
-  _driver.RunFrames(2 * WAIT_FRAMES);
+  _driver.RunFrames(TUTORIAL_FRAMES);
   return true;
 }
 

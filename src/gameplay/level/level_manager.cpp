@@ -110,6 +110,7 @@ Task<> LevelManager::PlayGame(int levelId, int levelType) {
 Task<> LevelManager::LoadLevel() {
   co_await TriggerCloseCloud();
   CleanLevel();
+  co_await SetupTutorial();
   co_await SetupTime();
   const Task<> fog = RentFog();
   co_await WhenAll(fog, _levelController->LoadLevel());
@@ -117,6 +118,7 @@ Task<> LevelManager::LoadLevel() {
   CameraFocus();
   co_await DelayFrame(BaseLevelController::OPENING_GLIDE_FRAMES);
   _levelController->OnStartLevel(GetTotalRequirementNumber(), LvlInterval);
+  ShowTutorial();
   BeginPlay();
 }
 

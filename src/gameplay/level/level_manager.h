@@ -31,6 +31,9 @@ class TutorialManager;
 
 class LevelManager : public Component, public IUpdateTime {
 public:
+  // The zoom at which a level, or an area of it, is first shown.
+  static constexpr float GLIDE_ZOOM = 12;
+
   // Both do nothing while IsLoading. A level that cannot be initialised is answered with a toast; one that
   // breaks while it loads, with the home screen.
   Task<> PlayGame(int levelId, int levelType);

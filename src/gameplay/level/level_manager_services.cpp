@@ -5,15 +5,16 @@
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/instances/singleton.h"
 #include "foundation/lifecycle/game_manager.h"
+#include "foundation/loading/game_loader.h"
 #include "foundation/localization/localization_utils.h"
 #include "foundation/tick/time_update_service.h"
-#include "foundation/utils/level_extension.h"
 #include "gameplay/camera/focus_camera_on_item.h"
 #include "gameplay/camera/input_manager.h"
 #include "gameplay/camera/touch_camera.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/modes/base_level_controller.h"
 #include "gameplay/objects/level_object.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "player_state/data_manager.h"
 #include "player_state/time_manager.h"
 #include "services/ads/ads_manager.h"
@@ -23,7 +24,6 @@ namespace magpie {
 namespace {
 
 constexpr float GLIDE_SECONDS = 1;
-constexpr float GLIDE_ZOOM = 12;
 constexpr int FOG_AFTER_GLIDE_FRAMES = 50;
 constexpr auto ONLINE_CHECK_INTERVAL = 60s;
 
@@ -105,7 +105,29 @@ Task<> LevelManager::UpdateAtFixedInterval() {
 }
 
 bool LevelManager::IsAvailableTutorial() const {
-  return LvlId == LevelExtension::FIRST_STORY_LEVEL && LvlType == LevelType::CLASSIC;
+  return LvlId == TutorialManager::LEVEL_TUTORIAL && LvlType == LevelType::CLASSIC;
+}
+
+Task<> LevelManager::SetupTutorial() {
+  if (!IsAvailableTutorial() || _tutorialManager) co_return;
+  const Handle<Node> tutorial = co_await GameLoader::Instantiate("tutorial", &GetNode());
+  if (!tutorial) co_return;
+  tutorial->SetLocalPosition(Vec2(0));
+  tutorial->SetActive(true);
+  _tutorialManager = tutorial->RequireComponent<magpie::TutorialManager>();
+  _tutorialManager->Initialize();
+}
+
+void LevelManager::ShowTutorial() {
+  if (IsAvailableTutorial() && _tutorialManager) _tutorialManager->ShowTutorial().Forget();
+}
+
+TutorialManager* LevelManager::TutorialManager() const {
+  return _tutorialManager.Get();
+}
+
+bool LevelManager::IsTutorialShowing() const {
+  return _tutorialManager && _tutorialManager->IsShowingTutorial();
 }
 
 std::optional<std::vector<LevelObjectRequirementData>> LevelManager::GetRequirementData() const {

@@ -116,7 +116,7 @@ void LevelObject::OnCollectFailed() {
 }
 
 void LevelObject::SetTutorialInteracable(bool status) {
-  if (_isCollected) return;
+  if (_isCollected || !_levelManager->IsTutorialShowing()) return;
   _isSelectable = status;
   KLog::Log("Set Status: {0}", status ? "True" : "False");
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "foundation/utils/level_extension.h"
 
 namespace magpie {
 
@@ -17,6 +18,8 @@ class SpriteRenderer;
 
 class TutorialManager final : public Component {
 public:
+  static constexpr int LEVEL_TUTORIAL = LevelExtension::FIRST_STORY_LEVEL;
+
   // The steps' ids, which are saved.
   static constexpr int PICK_STEP = 0;
   static constexpr int TARGET_STEP = 1;

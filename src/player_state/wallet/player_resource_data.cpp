@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/scene.h"
 #include "foundation/instances/singleton.h"
 #include "foundation/loading/game_loader.h"
 #include "foundation/messaging/game_messenger.h"
 #include "foundation/utils/collection_extension.h"
 #include "foundation/utils/k_log.h"
+#include "gameplay/level/level_manager.h"
 #include "player_state/saturating.h"
 #include "player_state/save/record_store.h"
 #include "player_state/tables/exchange_data.h"
@@ -16,8 +18,8 @@ namespace magpie {
 namespace {
 
 bool IsTutorialShowing() {
-  // TODO: ask the level manager's tutorial manager.
-  return false;
+  const auto* levelManager = Scene::Current().FindActive<LevelManager>();
+  return levelManager && levelManager->IsTutorialShowing();
 }
 
 void Add(OrderedMap<int, int>& amounts, int key, int amount) {
