@@ -20,13 +20,13 @@ constexpr std::array<Color, 6> COLORS{{{1, 0.79f, 0.2f, 1},
                                        {1, 0.55f, 0.75f, 1}}};
 constexpr Vec2 PIECE_SIZE{18, 32};
 // In widths and heights of the rectangle a second.
-constexpr Vec2 SLOWEST_LAUNCH{0.1f, 1.4f};
-constexpr Vec2 FASTEST_LAUNCH{2.3f, 3.4f};
+constexpr Vec2 SLOWEST_LAUNCH{0.1f, 1.8f};
+constexpr Vec2 FASTEST_LAUNCH{2.3f, 3.8f};
 constexpr float MOST_SPIN = 320;
 constexpr float GRAVITY = 1100;
 // The share of its speed that the air takes from a piece in a second.
 constexpr float DRAG = 2.8f;
-constexpr float FLIPS_SPEED = 7;
+constexpr float FLIP_SPEED = 7;
 constexpr float SWAY_SPEED = 70;
 
 }  // namespace
@@ -63,7 +63,7 @@ void Confetti::Update() {
     Node& node = *piece.node;
     if (!node.IsActiveSelf()) continue;
     piece.velocity -= (piece.velocity * DRAG + Vec2(0, GRAVITY)) * delta;
-    piece.phase += FLIPS_SPEED * delta;
+    piece.phase += FLIP_SPEED * delta;
     const Vec2 sway{std::sin(piece.phase / 2) * SWAY_SPEED, 0};
     node.SetLocalPosition(node.LocalPosition() + (piece.velocity + sway) * delta);
     node.SetLocalRotation(node.LocalRotation() + piece.spin * delta);
