@@ -121,9 +121,9 @@ void ScreenGamePlay::SetupMode() {
 void ScreenGamePlay::SetupUI() {
   _boosterManager->Initialize(_levelType);
   _currentScroller->Initialize(_levelType).Forget();
-  _txtLevelName->Bind([this] {
-    return LocalizationUtils::GetLevelName(_levelType == LevelType::CLASSIC ? _mapId : _levelId, _levelType);
-  });
+  // The weekly event's many levels take turns on a few maps, and have no names of their own.
+  const bool isNamedAfterMap = _levelType == LevelType::CLASSIC || _levelType == LevelType::EVENT_ZEREVE;
+  _txtLevelName->Bind([id = isNamedAfterMap ? _mapId : _levelId, type = _levelType] { return LocalizationUtils::GetLevelName(id, type); });
   if (_txtGoal->GetNode().IsActiveSelf())
     _txtGoal->Bind([this] { return LocalizationUtils::GetModeDescription(_levelType); });
   SetupTime();
