@@ -16,7 +16,7 @@ namespace {
 constexpr float LEAST_VISIBLE = 0.45f;
 // From a tap area to the borders of its area: room for the fog's fringe, and at the top for the interface.
 constexpr float BORDER_MARGIN = 1.2f;
-constexpr float TOP_MARGIN = 2.5f;
+constexpr float TOP_MARGIN = 4.2f;
 constexpr float TAP_GAP = 0.1f;
 
 // What counts in choosing among the places that fit, beside being as hard as wanted (1 for each step off).

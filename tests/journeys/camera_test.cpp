@@ -1,0 +1,114 @@
+#include "support/level_journey.h"
+
+namespace magpie {
+namespace {
+
+class CameraJourney : public LevelJourney {
+protected:
+  static constexpr Vec2 MIDDLE{540, 960};
+
+  void SetUp() override {
+    LevelJourney::SetUp();
+    StartFirstLevel();
+  }
+
+  Vec2 WorldAt(Vec2 point) {
+    const Snapshot::Camera camera = State().camera;
+    return camera.position + (point - MIDDLE) * Vec2(1, -1) * camera.zoom / MIDDLE.y;
+  }
+
+  // Lets go while still moving.
+  void Fling(Vec2 step) {
+    game->Down(1, MIDDLE);
+    for (float frame = 1; frame <= 6; ++frame) {
+      RunFrames(1);
+      game->Move(1, MIDDLE + step * frame);
+    }
+    game->Up(1);
+    RunFrames(1);
+  }
+
+  Vec2 ClearTarget() {
+    const Snapshot state = State();
+    return Player()
+        .BringIntoView(std::ranges::find(state.targets, true, &Snapshot::Target::selectable)->idOnMap)
+        .value();
+  }
+};
+
+TEST_F(CameraJourney, TheSceneSticksToADragAPinchAndTheWheel) {
+  const Vec2 from{400, 700};
+  const Vec2 to{560, 1000};
+  const Vec2 held = WorldAt(from);
+  game->Drag(from, to);
+  RunSeconds(1);
+  EXPECT_LT(Distance(WorldAt(to), held), 0.01);
+
+  game->Pinch(to, 200, 300);
+  EXPECT_NEAR(State().camera.zoom, 8, 0.01);
+  EXPECT_LT(Distance(WorldAt(to), held), 0.01);
+
+  game->Wheel(to, 20);
+  RunSeconds(1);
+  EXPECT_EQ(State().camera.zoom, 5);
+  EXPECT_LT(Distance(WorldAt(to), held), 0.01);
+}
+
+TEST_F(CameraJourney, AFlingCoastsAndSpringsBackWithoutEverShowingTheOutside) {
+  const float start = State().camera.position.y;
+  Fling({0, 15});
+  const float released = State().camera.position.y;
+  RunSeconds(2);
+  EXPECT_GT(State().camera.position.y - released, released - start);
+
+  game->Pinch(MIDDLE, 800, 100);
+  const Rect open{{-0.5f, -8}, {21.5f, 33}};
+  for (const Vec2 step : {Vec2(80, 120), Vec2(-80, -120)}) {
+    Fling(step);
+    for (int frame = 0; frame < 90; ++frame, RunFrames(1)) {
+      ASSERT_TRUE(open.Grown(0.001f).Contains(WorldAt({0, 0})) &&
+                  open.Grown(0.001f).Contains(WorldAt(2.0f * MIDDLE)));
+    }
+    const Vec2 rest = State().camera.position;
+    RunFrames(1);
+    EXPECT_EQ(State().camera.position, rest);
+  }
+}
+
+TEST_F(CameraJourney, AShakyTapFindsAndALongOneDoesNot) {
+  const Vec2 target = ClearTarget();
+  const auto press = [&](int frames) {
+    game->Down(1, target);
+    RunFrames(1);
+    game->Move(1, target + Vec2(12, -14));
+    RunFrames(frames);
+    game->Up(1);
+    RunFrames(30);
+  };
+  press(90);
+  EXPECT_EQ(Level().remaining, 175);
+  press(5);
+  EXPECT_EQ(Level().remaining, 174);
+}
+
+TEST_F(CameraJourney, QuickTapsOnTwoObjectsAreTwoFindsEvenWhenTheFingersOverlap) {
+  game->Pinch(MIDDLE, 800, 100);
+  RunSeconds(1);
+  std::vector<Vec2> points;
+  for (const Snapshot::Target& target : State().targets) {
+    if (target.selectable && target.clear) points.push_back(target.point);
+  }
+  ASSERT_GE(points.size(), 4);
+  game->Tap(points[0]);
+  game->Tap(points[1]);
+  game->Down(1, points[2]);
+  game->Down(2, points[3]);
+  RunFrames(3);
+  game->Up(1);
+  game->Up(2);
+  RunFrames(1);
+  EXPECT_EQ(Level().remaining, 171);
+}
+
+}  // namespace
+}  // namespace magpie
