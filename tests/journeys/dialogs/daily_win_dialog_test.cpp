@@ -28,6 +28,7 @@ TEST_F(DailyWinDialog, AZonesLimitBelongsToTheZoneOnItsLeft) {
 TEST_F(DailyWinDialog, ThePlainRewardIsPaidOnceAndStaysPaidAfterARestart) {
   OpenWithThreeStars();
   EXPECT_FALSE(HasButton("buttonContinue"));
+  EXPECT_FALSE(HasButton("btnClose"));
   for (const char* button : {"buttonOrigin", "buttonOrigin", "buttonAds"}) PressButton(button);
   RunSeconds(1.5);
   EXPECT_FALSE(State().advert);
