@@ -94,8 +94,8 @@ void PrintArea(const World& world, const WorldTextures& textures, int area) {
   };
   const auto pictures = std::ranges::count_if(
       world.props, [&](const Prop& prop) { return prop.IsSolid() && rect.Contains(prop.transform.origin); });
-  fmt::print("area {}: {} pictures, overdraw {:.2f}; spots by hand:{}; automatic:{}\n", area, pictures, Overdraw(world, textures, rect), list(byHand),
-             list(automatic));
+  fmt::print("area {}: {} pictures, overdraw {:.2f}; spots by hand:{}; automatic:{}\n", area, pictures,
+             Overdraw(world, textures, rect), list(byHand), list(automatic));
 }
 
 void PrintLevel(const LevelPlan& plan, std::span<const Target> targets) {
@@ -148,6 +148,10 @@ void CheckWorld(Job& job, int id) {
   const int pages = CountPages(textures.Sprites());
   fmt::print("atlas: {} of {} pages; the dearest: {}\n", pages, WorldTextures::PAGE_BUDGET,
              textures.Dearest());
+  for (int area = 0; area < AREA_COUNT; ++area) {
+    fmt::print("atlas: area {} needs {} of {} pages\n", area, textures.PagesOfArea(area),
+               WorldTextures::AREA_PAGE_BUDGET);
+  }
   textures.CheckBudget(job, id, pages);
 
   const ObjectKinds kinds(job, pictures);

@@ -4,6 +4,7 @@
 
 #include "bake/atlases/atlas_writer.h"
 #include "bake/pipeline/job.h"
+#include "bake/worlds/world_frame.h"
 
 namespace magpie::bake {
 namespace {
@@ -16,11 +17,14 @@ constexpr float PATTERN_PIXELS_PER_UNIT = 160;
 // One pixel of the smallest mip level. Tiles are cut on this grid, so that neighbours shrink alike.
 constexpr int BLOCK = 4;
 constexpr int LARGEST_TILE = 324;  // Three fit across a page, with their overlap and padding.
+// The atlas group of what several areas show. An area's own group is its index.
+constexpr int SHARED_GROUP = AREA_COUNT;
 
 struct Use {
   const Picture* picture = nullptr;
   float scale = 0;
   bool isPattern = false;
+  int group = SHARED_GROUP;
   Rect rect;
   Bitmap bitmap;
 };
@@ -29,10 +33,17 @@ int RoundUp(int pixels) {
   return (pixels + BLOCK - 1) / BLOCK * BLOCK;
 }
 
+int NearestArea(Vec2 point) {
+  const Vec2 middle = AllAreasRect().Center();
+  return (point.x > middle.x ? 1 : 0) + (point.y > middle.y ? 2 : 0);
+}
+
 std::vector<Use> FindUses(const World& world) {
   std::map<std::string_view, Use> byLabel;
   for (const Prop& prop : world.props) {
     Use& use = byLabel[prop.picture->Label()];
+    const int area = NearestArea(prop.Bounds().Center());
+    use.group = !use.picture || use.group == area ? area : SHARED_GROUP;
     use.picture = prop.picture;
     // A shadow is blurred anyway.
     use.scale =
@@ -90,12 +101,14 @@ WorldTextures::WorldTextures(Job& job, const World& world) {
     } else {
       AddTiles(*use.picture, use.bitmap, use.rect);
     }
+    for (const int tile : _tiles[use.picture]) _sprites[tile].group = use.group;
   }
 }
 
 AtlasSprite& WorldTextures::AddSprite(const Picture& picture, Bitmap bitmap, int margin) {
   _tiles[&picture].push_back(static_cast<int>(_sprites.size()));
-  _sprites.push_back({.name = fmt::to_string(_sprites.size()), .bitmap = std::move(bitmap), .margin = margin});
+  _sprites.push_back(
+      {.name = fmt::to_string(_sprites.size()), .bitmap = std::move(bitmap), .margin = margin});
   return _sprites.back();
 }
 
@@ -116,7 +129,8 @@ void WorldTextures::AddTiles(const Picture& picture, const Bitmap& bitmap, const
       if (!tile) continue;
       AtlasSprite& sprite = AddSprite(picture, bitmap.Cropped(tile->Grown(margin)), margin);
       sprite.pixelsPerUnit = density;
-      sprite.pivot = (-rect.min * density - Vec2(tile->x, whole.height - tile->Bottom())) / Vec2(tile->width, tile->height);
+      sprite.pivot = (-rect.min * density - Vec2(tile->x, whole.height - tile->Bottom())) /
+                     Vec2(tile->width, tile->height);
     }
   }
 }
@@ -148,12 +162,26 @@ std::string WorldTextures::Dearest() const {
   return fmt::format("{}", fmt::join(entries, ", "));
 }
 
+int WorldTextures::PagesOfArea(int area) const {
+  std::vector<AtlasSprite> shown;
+  std::ranges::copy_if(_sprites, std::back_inserter(shown), [&](const AtlasSprite& sprite) {
+    return sprite.group == area || sprite.group == SHARED_GROUP;
+  });
+  return CountPages(shown);
+}
+
 void WorldTextures::CheckBudget(Job& job, int world, int pages) const {
-  if (pages <= PAGE_BUDGET) return;
-  job.Report(BakeError(
-      fmt::format("worlds/{}.xml", world),
-      "its pictures take {} atlas pages of {}; use fewer colours or smaller sizes of the dearest: {}", pages,
-      PAGE_BUDGET, Dearest()));
+  const auto check = [&](std::string_view whose, int taken, int budget) {
+    if (taken <= budget) return;
+    job.Report(BakeError(
+        fmt::format("worlds/{}.xml", world),
+        "{} pictures take {} atlas pages of {}; use fewer colours or smaller sizes of the dearest: {}", whose,
+        taken, budget, Dearest()));
+  };
+  check("its", pages, PAGE_BUDGET);
+  for (int area = 0; area < AREA_COUNT; ++area) {
+    check(fmt::format("area {}'s", area), PagesOfArea(area), AREA_PAGE_BUDGET);
+  }
 }
 
 }  // namespace magpie::bake
