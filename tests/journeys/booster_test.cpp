@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/navigation/screen_container.h"
@@ -16,6 +18,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -161,6 +164,33 @@ TEST_F(BoosterJourney, LeavingInTheMiddleOfABoosterLeavesNothingBehind) {
     PassTutorial(*game);
     RunSeconds(2);
   }
+}
+
+TEST_F(BoosterJourney, ButtonsBounceInTurn) {
+  const Node& screen = UIExtension::Screens().GetNode();
+  const std::array<std::string, 3> turns{"btnHint", "btnMagnet", "btnCompass"};
+  const auto height = [&](const std::string& button) {
+    return screen.Find(button + "/rectIcon")->LocalPosition().y;
+  };
+  const float rest = std::ranges::min(turns | std::views::transform(height));
+  RunUntil([&] { return height(turns.back()) > rest + 20; });
+  RunSeconds(1);
+  for (const std::string& button : turns) {
+    RunUntil([&] { return height(button) > rest + 20; }, 6 * 60);
+    RunSeconds(1);
+    EXPECT_NEAR(height(button), rest, 0.01f) << button;
+  }
+}
+
+TEST_F(BoosterJourney, OtherModesHaveOnlyTheFindButton) {
+  Do("play 1 1");
+  PassTutorial(*game);
+  EXPECT_THAT(log.Errors(), Each(HasSubstr("match mode")));
+  log.Clear();
+  Use("btnHint");
+  RunSeconds(1);
+  EXPECT_FALSE(HasButton("btnCompass") || HasButton("btnMagnet"));
+  EXPECT_THAT(ReadLines(dataFolder.Path() / "analytics.jsonl"), Contains(HasSubstr("\"1_Match_0\"")));
 }
 
 TEST_F(BoosterJourney, CoinsAreTakenOnlyForABoosterThatStarts) {

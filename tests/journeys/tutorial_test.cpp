@@ -88,7 +88,7 @@ TEST_F(TutorialJourney, TeachesFourStepsOnceAndLeavesTwoHints) {
   EXPECT_EQ(CountLines("attribution.jsonl", "af_complete_tut"), 1);
 }
 
-TEST_F(TutorialJourney, RestartAtAnyMomentLeavesAnAreaThatCanBeFinished) {
+TEST_F(TutorialJourney, RestartAtAnyMomentLeavesALevelThatCanBeFinished) {
   bool isOver = false;
   for (int actions = 0; !isOver; ++actions) {
     SCOPED_TRACE(actions);
