@@ -17,11 +17,14 @@ protected:
     return ReadWorld(job, pictures, 1);
   }
 
-  // The standing pictures and the named spots in drawing order, as "box (1.00, 2.00)" or "@name (1.00, 2.00)".
+  // The standing pictures and the named spots in drawing order, as "box (1.00, 2.00)" or "@name
+  // (1.00, 2.00)".
   static std::vector<std::string> Drawn(const World& world) {
     std::multimap<int, std::string> byOrder;
     for (const Prop& prop : world.props) {
-      if (prop.IsSolid()) byOrder.emplace(prop.sortingOrder, Stem(prop.picture->Source()) + ' ' + ToString(prop.transform.origin));
+      if (prop.IsSolid())
+        byOrder.emplace(prop.sortingOrder,
+                        Stem(prop.picture->Source()) + ' ' + ToString(prop.transform.origin));
     }
     for (const Spot& spot : world.spots) {
       if (!spot.name.empty()) byOrder.emplace(spot.sortingOrder, '@' + spot.name + ' ' + ToString(spot.at));
@@ -44,8 +47,9 @@ TEST_F(WorldTest, NearerCoversFurtherAndWhatIsCarriedSortsWithItsCarrier) {
     <box at="5 11" lift="4"/>
     <box at="7 1" flat="1"/>)");
   EXPECT_THAT(job.Faults(), IsEmpty());
-  EXPECT_THAT(Drawn(world), ElementsAre("box (7.00, 1.00)", "box (5.00, 15.00)", "@roof (10.00, 16.00)", "wall (10.00, 10.00)",
-                                        "@sill (8.00, 12.00)", "box (6.00, 12.00)", "box (5.00, 9.00)"));
+  EXPECT_THAT(Drawn(world), ElementsAre("box (7.00, 1.00)", "box (5.00, 15.00)", "@roof (10.00, 16.00)",
+                                        "wall (10.00, 10.00)", "@sill (8.00, 12.00)", "box (6.00, 12.00)",
+                                        "box (5.00, 9.00)"));
 }
 
 TEST_F(WorldTest, RowsReachBothEndsOfEachLine) {
@@ -87,12 +91,14 @@ TEST_F(WorldTest, AFaultNamesItsLineAndLeavesTheRestOfTheWorld) {
     const size_t before = job.Faults().size();
     EXPECT_THAT(Drawn(Read(std::string(element) + "\n<wall at='3 4'/>")), ElementsAre("wall (3.00, 4.00)"));
     ASSERT_EQ(job.Faults().size(), before + 1) << element;
-    EXPECT_THAT(job.Faults().back(), testing::AllOf(testing::StartsWith("worlds/1.xml:2: "), HasSubstr(fault)));
+    EXPECT_THAT(job.Faults().back(),
+                testing::AllOf(testing::StartsWith("worlds/1.xml:2: "), HasSubstr(fault)));
   }
 }
 
 TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
-  Put("art/patterns/tiles.svg", R"svg(<svg viewBox="0 0 150 100"><rect width="150" height="100" fill="var(--base, red)"/></svg>)svg");
+  Put("art/patterns/tiles.svg",
+      R"svg(<svg viewBox="0 0 150 100"><rect width="150" height="100" fill="var(--base, red)"/></svg>)svg");
   const World world = Read(R"(
     <stroke curve="-9 3 8 9 20 2 50 12" width="3" color="#0000FF" edge="#FFFF00 0.5" lip="#000000 0.4"/>
     <stroke ellipse="10 8 6 5" width="1" color="#FF0000"/>
@@ -105,8 +111,12 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
     std::vector<PackedColor> colors;
     for (const SceneryData::Piece& piece : scenery.pieces) {
       for (uint32_t i = 0; piece.isOpaque && piece.bounds.Contains(point) && i < piece.indexCount; i += 3) {
-        const auto corner = [&](uint32_t n) { return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n % 3]]; };
-        const auto isLeftOf = [&](uint32_t n) { return Cross(corner(n + 1).position - corner(n).position, point - corner(n).position) > 0; };
+        const auto corner = [&](uint32_t n) {
+          return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n % 3]];
+        };
+        const auto isLeftOf = [&](uint32_t n) {
+          return Cross(corner(n + 1).position - corner(n).position, point - corner(n).position) > 0;
+        };
         if (isLeftOf(0) && isLeftOf(1) && isLeftOf(2)) colors.push_back(corner(0).color);
       }
     }
@@ -117,7 +127,8 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
     // Irrational steps fall evenly over the world, and never on an edge.
     const Vec2 share(std::fmod(i * std::numbers::sqrt2, 1), std::fmod(i * std::numbers::phi, 1));
     const Vec2 point = inView.min + inView.Size() * share;
-    ASSERT_THAT(colorsAt(point), ElementsAre(Pack(world.ground.CoatAt(point)->paint.color))) << ToString(point);
+    ASSERT_THAT(colorsAt(point), ElementsAre(Pack(world.ground.CoatAt(point)->paint.color)))
+        << ToString(point);
   }
 }
 
@@ -126,6 +137,14 @@ TEST_F(WorldTest, APictureLargerThanAPageIsTiledUntilTheBudgetIsSpent) {
   EXPECT_THAT(Bake("world_1").faults, IsEmpty());
   PutWorld("<wall w='48'/>");
   EXPECT_THAT(Bake("world_1").faults, ElementsAre(testing::ContainsRegex("atlas pages of 17.*wall.svg")));
+}
+
+TEST_F(WorldTest, AnAreaPaysOnlyForItsOwnPicturesAndTheSharedOnes) {
+  const std::string apart = "<wall at='10 0' w='28'/><box at='32 0' w='24'/>";
+  PutWorld(apart);
+  EXPECT_THAT(Bake("world_1").faults, IsEmpty());
+  PutWorld(apart + "<box at='10 50'/>");
+  EXPECT_THAT(Bake("world_1").faults, ElementsAre(HasSubstr("area 0's pictures")));
 }
 
 }  // namespace
