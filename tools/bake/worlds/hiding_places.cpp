@@ -82,7 +82,8 @@ void AddHidingPlaces(World& world) {
   for (Spot& spot : world.spots) {
     if (!spot.tags.empty()) continue;
     spot.tags.push_back(world.ground.SurfaceAt(spot.at));
-    if (spot.tags.front() != "water") spot.tags.emplace_back("ground");
+    // Nothing can be put down on water or on the face of a wall.
+    if (spot.tags.front() != "water" && spot.tags.front() != "wall") spot.tags.emplace_back("ground");
   }
 }
 
