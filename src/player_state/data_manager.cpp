@@ -1,6 +1,5 @@
 #include "player_state/data_manager.h"
 
-#include "foundation/localization/localization_utils.h"
 #include "player_state/save/record_store.h"
 #include "services/analytics/earn_source.h"
 #include "services/analytics/spend_source.h"
@@ -89,7 +88,7 @@ void DataManager::PurchasedRemoveAdsSubscription(const IAPRemoveAdsPack::Entry& 
 std::optional<Resource> DataManager::TryExchangeItem(int fromMoneyType, int fromMoneyNumber, int toItemType,
                                                      int toItemNumber) {
   if (!IsEnoughMoney(fromMoneyType, fromMoneyNumber)) {
-    ToastUtils::Show(LocalizationUtils::GetCommon("Not_enough_money"), REFUSAL_TOAST_SECONDS);
+    ToastUtils::Show("Not enough money", REFUSAL_TOAST_SECONDS);
     return std::nullopt;
   }
   const int* allowance = Resource.ExchangeData.TryGet(toItemType);
@@ -97,7 +96,7 @@ std::optional<Resource> DataManager::TryExchangeItem(int fromMoneyType, int from
     return std::nullopt;
   }
   if (*allowance <= 0) {
-    ToastUtils::Show(LocalizationUtils::GetCommon("Exchange_used_up"), REFUSAL_TOAST_SECONDS);
+    ToastUtils::Show("You have used up all this exchange turn today", REFUSAL_TOAST_SECONDS);
     return std::nullopt;
   }
 

@@ -60,7 +60,7 @@ public:
   void OnSpendReward(const magpie::Resource& reward, std::string_view spendSource, std::string_view sourceId);
 
   // The debug panel's hooks. They do nothing, so that no build lets a player cheat.
-  void CheatSetLevel(int /*levelType*/, int /*levelId*/) {}
+  void CheatSetLevel(int /*levelId*/, int /*levelType*/) {}
   void CheatSetMoney(int /*moneyType*/, int /*value*/) {}
   void CheatSetItem(int /*itemId*/, int /*value*/) {}
 

@@ -92,6 +92,57 @@ TEST_F(Modes, ACountdownStandsStillDuringAPauseAndOnlyRunsOnceStarted) {
   EXPECT_EQ(Level().state, "TIMEUP");
 }
 
+TEST_F(Modes, ACountdownStartedAsThePlayerGoesAwayWaitsForTheirReturn) {
+  Play(LevelType::CHALLENGE_KITTEN, 1);
+  PressButton("buttonStart");
+  Do("focus off");
+  RunSeconds(1);
+  Do("clock 3600");
+  RunSeconds(1);
+  EXPECT_EQ(Level().state, "PAUSE");
+
+  Do("focus on");
+  RunSeconds(1);
+  EXPECT_EQ(Level().state, "PLAY");
+  Do("clock 3600");
+  WaitForDialog("modal_time_up");
+}
+
+TEST_F(Modes, AWinAfterTheSeasonsEndCountsNothingAndHomeOpensTheNextSeason) {
+  const PlayerEventZereveData& weekly = Data().Level.EventZereveData;
+  const int season = weekly.Season;
+  Play(LevelType::EVENT_ZEREVE, 1);
+  Player().Win();
+  EXPECT_EQ(weekly.Progress, 1);
+
+  Do("clock 604800");
+  PressGuarded("btnPlay");
+  WaitForDialog("modal_zereve_area");
+  Player().Win();
+  EXPECT_EQ(weekly.Progress, 1);
+
+  PressGuarded("btnClose");
+  WaitForHome();
+  EXPECT_NE(weekly.Season, season);
+  EXPECT_EQ(weekly.Progress, 0);
+  EXPECT_EQ(weekly.Level, 1);
+  PressButton("btnEvent");
+  RunUntil([&] { return HasText("6d:23h:59m"); });
+}
+
+TEST_F(Modes, TheDailyEventKeepsItsDayUntilMidnightAndThenOpensTheNext) {
+  const PlayerEventDailyData& daily = Data().Level.EventDailyData;
+  const int day = daily.Level;
+  for (const auto& [seconds, expectedDay] : {std::pair{3600, day}, std::pair{43200, day + 1}}) {
+    Play(LevelType::EVENT_DAILY, daily.GetCurrentDailyLevelId());
+    Do(fmt::format("clock {}", seconds));
+    PressButton("btnHome");
+    PressButton("buttonYes");
+    WaitForHome();
+    EXPECT_EQ(daily.Level, expectedDay);
+  }
+}
+
 TEST_F(Modes, TimeBoughtAtTimeUpIsThirtySecondsAndNoMore) {
   Data().AddMoney(MoneyType::COIN, 40);
   BeginChallenge();

@@ -30,8 +30,16 @@ TEST_F(WinDialog, IgnoresTapsForASecondAndThenStartsTheNextMap) {
   WaitForLevel(LevelType::CLASSIC, 3);
 }
 
+TEST_F(WinDialog, AnotherStoryModeGoesOnInThatModeAtThePlayersLevel) {
+  Data().Level.Level = 2;
+  Play(LevelType::BONUS_COIN, 1);
+  Open("modal_win");
+  PressButton("btnPlay");
+  WaitForLevel(LevelType::BONUS_COIN, 2);
+}
+
 TEST_F(WinDialog, LeadsHomeRatherThanIntoALevelThatIsNotThePlayers) {
-  for (const int type : {LevelType::BONUS_COIN, LevelType::EVENT_BLACK_WHITE}) {
+  for (const int type : {LevelType::EVENT_DAILY, LevelType::EVENT_BLACK_WHITE}) {
     SCOPED_TRACE(type);
     Play(type, 1);
     Open("modal_win");

@@ -24,9 +24,6 @@
 namespace magpie {
 namespace {
 
-// By BoosterType, for the log.
-constexpr std::array BOOSTER_NAMES{"NONE", "FIND", "COMPASS", "MAGNET", "MORE_TIME"};
-
 Resource OneUseOf(BoosterType boosterType) {
   return Resource::Item(LevelExtension::ParseToItemType(boosterType), 1);
 }
@@ -74,8 +71,7 @@ Task<> ModalUseBooster::GetBoosterEntry() {
   if (boosterEntry) co_return;
   const auto table = co_await GameLoader::Load<BoosterData>();
   if (table) boosterEntry = table->GetBoosterEntry(static_cast<int>(boosterType));
-  if (!boosterEntry)
-    KLog::LogError("Not found booster entry of {0}", BOOSTER_NAMES.at(static_cast<size_t>(boosterType)));
+  if (!boosterEntry) KLog::LogError("Not found booster entry of {0}", NameOf(boosterType));
 }
 
 void ModalUseBooster::SetupBoosterIcon() {

@@ -67,7 +67,7 @@ Task<> ModalCheat::Initialize(ViewArgs /*args*/) {
 
 void ModalCheat::OnClickLevel() const {
   const int levelId = ReadNumber(*_levelNumberInput);
-  Singleton::Of<DataManager>().CheatSetLevel(ReadNumber(*_levelTypeInput), levelId);
+  Singleton::Of<DataManager>().CheatSetLevel(levelId, ReadNumber(*_levelTypeInput));
 }
 
 void ModalCheat::OnClickMoney() const {

@@ -3,7 +3,6 @@
 #include "engine/ports/device.h"
 #include "engine/ports/port.h"
 #include "engine/ui/widgets/button.h"
-#include "foundation/localization/localization_utils.h"
 #include "foundation/messaging/game_messenger.h"
 #include "ui/screens/root/ui_extension.h"
 #include "ui/screens/toasts/toast_utils.h"
@@ -21,7 +20,7 @@ Task<> ModalConnectionWarning::Initialize(ViewArgs /*args*/) {
 
 void ModalConnectionWarning::OnClickTryAgain() {
   if (!Port<Device>().IsNetworkReachable()) {
-    ToastUtils::Show(LocalizationUtils::GetCommon("Flow_still_offline"), ToastUtils::DURATION_MEDIUM);
+    ToastUtils::Show("Not found any internet connection", ToastUtils::DURATION_MEDIUM);
     return;
   }
   GameMessenger::Publish<MessageType::OnHasInternet>(true);

@@ -98,8 +98,7 @@ void ModalSettings::UpdateTexts() {
   _likeFacebookArrow->SetActive(hasVisited);
 
   Device& device = Port<Device>();
-  _textPlayerId->Bind(
-      [id = Masked(device.Identifier())] { return LocalizationUtils::GetCommon("Settings_user_id", id); });
+  _textPlayerId->SetText("User Id: " + Masked(device.Identifier()));
   _textVersion->SetText(device.PlatformName() + ": " + device.ApplicationVersion());
 }
 

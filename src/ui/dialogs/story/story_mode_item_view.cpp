@@ -12,7 +12,6 @@
 #include "gameplay/level/level_manager.h"
 #include "player_state/data_manager.h"
 #include "player_state/tables/level_data.h"
-#include "ui/dialogs/story/story_mode_lock.h"
 #include "ui/screens/root/ui_extension.h"
 
 namespace magpie {
@@ -57,9 +56,23 @@ void StoryModeItemView::SetupUI(int levelId, int level, const LevelData& levelDa
       KLog::LogError("Mistake config game mode");
   }
 
-  const bool isUnlocked = StoryModeLock::IsUnlocked(type, _levelId, _level);
+  const bool isUnlocked = IsUnlocked(type);
   _maskLockButton->SetActive(!isUnlocked);
   if (isUnlocked) UIExtension::AddListener(_buttonPlay, [this] { OnClickPlay().Forget(); });
+}
+
+bool StoryModeItemView::IsUnlocked(int levelType) const {
+  PlayerLevelData& record = Singleton::Of<DataManager>().Level;
+  switch (levelType) {
+    case LevelType::CLASSIC:
+      return record.Level >= _level;
+    case LevelType::MATCH:
+      return record.Level >= _level && std::ranges::count(record.CompletedLevel, _levelId) > 0;
+    case LevelType::BONUS_COIN:
+      return record.GetOrCreateStoryData(_levelId).IsPlayableBonusCoin();
+    default:
+      return false;
+  }
 }
 
 void StoryModeItemView::ShowProgress(int remaining, int total) {

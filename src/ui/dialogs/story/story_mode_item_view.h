@@ -24,6 +24,7 @@ public:
 private:
   void Configure(const Attributes& attributes) override;
   void OnCreated() override;
+  bool IsUnlocked(int levelType) const;
   void ShowProgress(int remaining, int total);
   void ShowPoints();
 

@@ -14,7 +14,6 @@
 #include "player_state/tables/level_data.h"
 #include "services/ads/ads_placement.h"
 #include "services/remote_config/remote_config_manager.h"
-#include "ui/dialogs/story/story_mode_lock.h"
 #include "ui/screens/home/challenges/challenge_entry.h"
 #include "ui/screens/root/sprite_utils.h"
 #include "ui/screens/root/ui_extension.h"
@@ -105,7 +104,6 @@ std::optional<int> ModalWin::NextStoryLevel(const LevelData* levels) const {
   const int level = Singleton::Of<DataManager>().Level.Level;
   const int abLevelId = Singleton::Of<RemoteConfigManager>().GetABLevelId();
   if (!IsStoryLevel() || !levels || !levels->GetLevel(_levelType, level, abLevelId)) return std::nullopt;
-  if (!StoryModeLock::IsUnlocked(_levelType, level, level)) return std::nullopt;
   return level;
 }
 

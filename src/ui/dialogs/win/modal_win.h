@@ -34,7 +34,7 @@ private:
   void SetupUIForChallenge(const LevelData* levels);
   void LabelContinue(const LevelData* levels);
 
-  // Nothing when the table has no such level or, in the story, the player has not unlocked it.
+  // Nothing when the table has no such level.
   std::optional<int> NextStoryLevel(const LevelData* levels) const;
   std::optional<int> NextChallengeLevel(const LevelData* levels) const;
 

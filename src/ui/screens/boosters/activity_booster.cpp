@@ -8,6 +8,8 @@
 #include "foundation/lifecycle/game_manager.h"
 #include "foundation/messaging/game_messenger.h"
 #include "foundation/tick/time_update_service.h"
+#include "gameplay/camera/input_manager.h"
+#include "gameplay/camera/touch_input_controller.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/objects/level_object.h"
 #include "player_state/time_manager.h"
@@ -53,6 +55,8 @@ void ActivityBooster::Setup() {
   ShowTime(INTERVAL_COMPASS);
   _onCollectObject = GameMessenger::Scope<MessageType::CollectTargetObject>().Subscribe(
       [this](const CollectTargetMessage& collected) { OnSelectFromCompass(collected); });
+  _onDragUpdate = SingleBehaviour::Of<InputManager>().TouchInputController().OnDragUpdate.Subscribe(
+      [this](Vec2, Vec2, Vec2) { OnDragUpdate(); });
 }
 
 void ActivityBooster::DidEnter() {
@@ -108,6 +112,7 @@ void ActivityBooster::ShowTime(std::int64_t seconds) {
 
 // The turn only takes the lag away, so the arrow ends on its target however the camera moves meanwhile.
 void ActivityBooster::RotateToTarget() {
+  if (!_currentTargetObject) return;
   _arrowLag = std::remainder(_rectCompassArrow->LocalRotation() - TargetBearing(), FULL_TURN);
   Tween::To(*this, [this] { return _arrowLag; }, [this](float lag) { _arrowLag = lag; }, 0.0f, TURN_SECONDS);
 }
@@ -152,6 +157,7 @@ void ActivityBooster::EndBooster() {
   if (std::exchange(_hasEnded, true)) return;
   if (_boosterType == BoosterType::COMPASS) {
     _onCollectObject.Dispose();
+    _onDragUpdate.Disconnect();
     Tick().Unregister(*this);
   }
   GameMessenger::Publish<MessageType::DeactiveBooster>(_boosterType);

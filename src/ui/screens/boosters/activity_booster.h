@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/event.h"
 #include "engine/ui/navigation/activity.h"
 #include "foundation/messaging/message_payload.h"
 #include "foundation/messaging/subscription.h"
@@ -41,6 +42,8 @@ private:
   void RegisterTime();
   void ShowTime(std::int64_t seconds);
   void RotateToTarget();
+  // The needle swings after a drag instead of being fixed to it.
+  void OnDragUpdate() { RotateToTarget(); }
   // The rotation at which the arrow points from the middle of the screen at the target.
   float TargetBearing() const;
   void OnSelectFromCompass(const CollectTargetMessage& collected);
@@ -64,6 +67,7 @@ private:
   float _arrowLag = 0;
   bool _hasEnded = false;
   ISubscription _onCollectObject;
+  Connection _onDragUpdate;
 };
 
 }  // namespace magpie

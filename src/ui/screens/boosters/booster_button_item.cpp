@@ -36,7 +36,6 @@ constexpr float BOUNCE_SECONDS = 0.175f;
 constexpr int BOUNCE_LOOPS = 4;
 
 struct BoosterKind {
-  const char* name;
   const char* buttonName;
   int itemType;
   std::shared_ptr<BaseBooster> (*create)();
@@ -50,13 +49,13 @@ std::shared_ptr<BaseBooster> Create() {
 BoosterKind KindOf(BoosterType type) {
   switch (type) {
     case BoosterType::FIND:
-      return {"FIND", ButtonName::FIND, ItemType::FIND, Create<BoosterFind>};
+      return {ButtonName::FIND, ItemType::FIND, Create<BoosterFind>};
     case BoosterType::COMPASS:
-      return {"COMPASS", ButtonName::COMPASS, ItemType::COMPASS, Create<BoosterCompass>};
+      return {ButtonName::COMPASS, ItemType::COMPASS, Create<BoosterCompass>};
     case BoosterType::MAGNET:
-      return {"MAGNET", ButtonName::MAGNET, ItemType::MAGNET, Create<BoosterMagnet>};
+      return {ButtonName::MAGNET, ItemType::MAGNET, Create<BoosterMagnet>};
     default:
-      return {"NONE", "", 0, nullptr};
+      return {"", 0, nullptr};
   }
 }
 
@@ -107,7 +106,7 @@ Task<> BoosterButtonItem::Initialize() {
   const BoosterKind kind = KindOf(_boosterType);
   _boosterEntry = table ? table->GetBoosterEntry(static_cast<int>(_boosterType)) : nullptr;
   if (!_boosterEntry || !kind.create) {
-    KLog::LogError("Not found booster entry of {0}", kind.name);
+    KLog::LogError("Not found booster entry of {0}", NameOf(_boosterType));
     co_return;
   }
 
@@ -164,7 +163,7 @@ Task<> BoosterButtonItem::OnClick() {
 Task<> BoosterButtonItem::ActiveBoosterByItem() {
   GameMessenger::Publish<MessageType::TutorialCompletedStep>(TutorialManager::BOOSTER_STEP);
   if (!co_await _booster->ActiveBooster()) {
-    ToastUtils::Show(LocalizationUtils::GetCommon("Not_found_item_on_map"), ToastUtils::DURATION_MEDIUM);
+    ToastUtils::Show("Not found item on map", ToastUtils::DURATION_MEDIUM);
     co_return;
   }
 

@@ -18,12 +18,17 @@ DateTime Now() {
 
 }  // namespace
 
-InterstitialPacing::InterstitialPacing()
-    : _intervalBetweenAds(Singleton::Of<RemoteConfigManager>().GetDelayInterAdInterval()),
-      _intervalFirstAds(Singleton::Of<RemoteConfigManager>().GetDelayFirstInterAdInterval()),
-      _resetInterAfterRewardAd(Singleton::Of<RemoteConfigManager>().GetResetInterAfterRewardAd()),
-      // So that the first re-arm starts the countdown.
-      _startTimeToShowAds(OneDayAgo()) {}
+// The old start makes the first re-arm begin the countdown.
+InterstitialPacing::InterstitialPacing() : _startTimeToShowAds(OneDayAgo()) {
+  GetAdIntervalFromRemoteConfig();
+}
+
+void InterstitialPacing::GetAdIntervalFromRemoteConfig() {
+  auto& remoteConfig = Singleton::Of<RemoteConfigManager>();
+  _intervalBetweenAds = remoteConfig.GetDelayInterAdInterval();
+  _intervalFirstAds = remoteConfig.GetDelayFirstInterAdInterval();
+  _resetInterAfterRewardAd = remoteConfig.GetResetInterAfterRewardAd();
+}
 
 void InterstitialPacing::Arm() {
   _countdownAds = true;

@@ -27,15 +27,16 @@ public:
   void OnRewardedAdClaimed();
 
 private:
+  void GetAdIntervalFromRemoteConfig();
   void SetupIntervalShowAds();
   void Rearm(int interval);
   void Restart();
 
   // Seconds.
-  int _intervalBetweenAds;
-  int _intervalFirstAds;
+  int _intervalBetweenAds = 0;
+  int _intervalFirstAds = 0;
   int _intervalShowAds = 0;
-  bool _resetInterAfterRewardAd;
+  bool _resetInterAfterRewardAd = false;
 
   DateTime _startTimeToShowAds;
   bool _countdownAds = false;

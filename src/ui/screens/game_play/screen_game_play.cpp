@@ -16,6 +16,7 @@
 #include "foundation/messaging/game_messenger.h"
 #include "foundation/utils/level_extension.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/modes/level_classic_controller.h"
 #include "player_state/progress/player_progress_data.h"
 #include "services/analytics/button_name.h"
 #include "services/analytics/firebase_tracker.h"
@@ -35,13 +36,11 @@ namespace magpie {
 namespace {
 
 constexpr int WEEKLY_STAGES = 4;
-// The numbers of found objects at which a story map's areas end.
-constexpr std::array AREA_ENDS{20, 50, 100, 175};
 
 int GetRequirementNumber(int levelType, int found, int total) {
   if (levelType != LevelType::CLASSIC) return total;
-  const auto end = std::ranges::upper_bound(AREA_ENDS, found);
-  return end == AREA_ENDS.end() ? AREA_ENDS.back() : *end;
+  return LevelClassicController::AREA_THRESHOLDS.at(
+      static_cast<size_t>(LevelClassicController::GetStage(found)));
 }
 
 }  // namespace
@@ -123,7 +122,9 @@ void ScreenGamePlay::SetupUI() {
   _currentScroller->Initialize(_levelType).Forget();
   // The weekly event's many levels take turns on a few maps, and have no names of their own.
   const bool isNamedAfterMap = _levelType == LevelType::CLASSIC || _levelType == LevelType::EVENT_ZEREVE;
-  _txtLevelName->Bind([id = isNamedAfterMap ? _mapId : _levelId, type = _levelType] { return LocalizationUtils::GetLevelName(id, type); });
+  _txtLevelName->Bind([id = isNamedAfterMap ? _mapId : _levelId, type = _levelType] {
+    return LocalizationUtils::GetLevelName(id, type);
+  });
   if (_txtGoal->GetNode().IsActiveSelf())
     _txtGoal->Bind([this] { return LocalizationUtils::GetModeDescription(_levelType); });
   SetupTime();
@@ -160,7 +161,7 @@ void ScreenGamePlay::InitSubscriptions() {
   Listen<MessageType::OnInterstitialShowFailed>([this] { _pacing.OnShowAdsFailed(); });
   Listen<MessageType::OnInterstitialHide>([this] { _pacing.OnHideAds(); });
   Listen<MessageType::LoadingCloudOpened>([this] { return PlayAnimationFirstOpen(); });
-  Listen<MessageType::ReloadRequirementList>([this] { _currentScroller->ReloadData(); });
+  Listen<MessageType::ReloadRequirementList>([this] { ReloadRequirements(); });
   Listen<MessageType::RewardAdsClaimed>([this] { _pacing.OnRewardedAdClaimed(); });
 }
 
@@ -194,7 +195,7 @@ void ScreenGamePlay::OnClickMenu() {
 
 Task<> ScreenGamePlay::OnClickCollapse() {
   // A hidden list has not heard of the landings.
-  if (co_await _frames->ToggleCollapse()) _currentScroller->ReloadData();
+  if (co_await _frames->ToggleCollapse()) ReloadRequirements();
 }
 
 const char* ScreenGamePlay::GetCategoryTracking() const {
@@ -227,6 +228,10 @@ std::string ScreenGamePlay::ProgressText() const {
 void ScreenGamePlay::UpdateProgress() {
   CountProgress();
   _currentProgress->UpdateUI(ProgressFill(), ProgressText());
+}
+
+void ScreenGamePlay::ReloadRequirements() {
+  _currentScroller->ReloadData();
 }
 
 void ScreenGamePlay::ReloadLevelRequirement(std::shared_ptr<PlayerProgressData> progress) {

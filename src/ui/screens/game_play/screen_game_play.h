@@ -1,6 +1,6 @@
 // The screen over a level: its name, the progress, the target list, the boosters, the clock and the buttons.
-// Each level, and each stage of the daily event, gets a fresh one. It runs the level's clock and ends the level
-// when that is up, paces the interstitials, and sends found objects flying into the list.
+// Each level, and each stage of the daily event, gets a fresh one. It runs the level's clock and ends the
+// level when that is up, paces the interstitials, and sends found objects flying into the list.
 //
 // Argument: the level's progress, as a std::shared_ptr<PlayerProgressData>. Without it the counter is 0.
 #pragma once
@@ -63,6 +63,7 @@ private:
   float ProgressFill() const;
   std::string ProgressText() const;
   void UpdateProgress();
+  void ReloadRequirements();
   void ReloadLevelRequirement(std::shared_ptr<PlayerProgressData> progress);
   Task<> ShowFlyingItem(int objectId, Handle<Node> sceneObject);
   Task<Handle<TargetFlyingItem>> GetTargetItem(int objectId);

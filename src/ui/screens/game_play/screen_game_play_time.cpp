@@ -55,7 +55,8 @@ void ScreenGamePlay::StartLevelTime(int interval) {
 void ScreenGamePlay::StartDailyTime() {
   const int stage = LevelExtension::GetDailyStage(_levelId);
   _stageView->UpdateUI(stage);
-  if (!_dailyStartTime) _dailyStartTime = Singleton::Of<DataManager>().Level.EventDailyData.GetStartPlayTime(stage);
+  if (!_dailyStartTime)
+    _dailyStartTime = Singleton::Of<DataManager>().Level.EventDailyData.GetStartPlayTime(stage);
   _clock.StartStopwatch(*_dailyStartTime);
   ShowTime(_clock.Read());
   RegisterTime();
@@ -71,6 +72,8 @@ void ScreenGamePlay::StartCountdown(int interval) {
   }
   _clock.StartCountdown(interval);
   RegisterTime();
+  // The player can have gone away while the dialog that starts the countdown was closing.
+  if (_levelManager->State() == GameState::PAUSE) PauseLevelTime(true);
 }
 
 void ScreenGamePlay::PauseLevelTime(bool isPaused) {
@@ -85,7 +88,8 @@ void ScreenGamePlay::PauseLevelTime(bool isPaused) {
 void ScreenGamePlay::UpdateTimeLevel() {
   if (!_clock.IsRunning()) return;
   // A countdown is beaten by the last find; the stopwatch runs until the win, by which the run is judged.
-  const bool isOver = _clock.IsCountingDown() ? _levelManager->GetRemainTargetNumber() == 0 : _levelManager->State() == GameState::WIN;
+  const bool isOver = _clock.IsCountingDown() ? _levelManager->GetRemainTargetNumber() == 0
+                                              : _levelManager->State() == GameState::WIN;
   if (isOver) {
     StopLevelTime();
     return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/assets/attributes.h"
 #include "engine/ports/device.h"
 #include "engine/ports/port.h"
@@ -12,7 +14,6 @@
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/instances/singleton.h"
 #include "foundation/lifecycle/scene_loading.h"
-#include "foundation/localization/localization_utils.h"
 #include "foundation/messaging/game_messenger.h"
 #include "foundation/pools/pool_manager.h"
 #include "foundation/utils/level_extension.h"
@@ -46,8 +47,7 @@ Task<> WarmPool(std::string key, int times) {
 }  // namespace
 
 Task<> ScreenSplashArt::LoadData() {
-  _textVersion->Bind(
-      [] { return LocalizationUtils::GetCommon("Splash_version", Port<Device>().ApplicationVersion()); });
+  _textVersion->SetText("Version: " + Port<Device>().ApplicationVersion());
   float progress = 0;
   _imageFiller->SetFillAmount(progress);
   const Task<> preload = PreloadHomeAssets();

@@ -90,7 +90,8 @@ Task<Handle<TargetFlyingItem>> LevelRequirementScroller::GetTargetFlyingItem(int
   // The rows may have been sorted anew during the jump.
   const auto* cell = dynamic_cast<const LevelRequirementItemView*>(
       _listScroller->GetCellViewAtDataIndex(GetTargetFlyingItemIndex(objectId)));
-  co_return cell&& IsActiveAndEnabled() ? &cell -> TargetFlyingItem() : nullptr;
+  if (!cell || !IsActiveAndEnabled()) co_return nullptr;
+  co_return cell->TargetFlyingItem();
 }
 
 int LevelRequirementScroller::GetNumberOfCells(ListScroller& /*scroller*/) {

@@ -4,7 +4,6 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "foundation/instances/singleton.h"
-#include "foundation/localization/localization_constant.h"
 #include "foundation/localization/localization_utils.h"
 #include "foundation/utils/level_extension.h"
 #include "player_state/data_manager.h"
@@ -51,8 +50,8 @@ void HomeLevelChallengeGroupItem::OnCreated() {
 void HomeLevelChallengeGroupItem::ShowProgress() {
   const auto levelCount = std::ssize(_entry.levelIds);
   if (_playerLevelId > levelCount) {
-    _txtProgress->SetKey(LocalizationConstant::TABLE_COMMON, "Challenge_completed");
-    _txtPlay->SetKey(LocalizationConstant::TABLE_COMMON, "Coming_soon");
+    _txtProgress->SetText("Completed");
+    _txtPlay->SetText("Coming soon");
     return;
   }
   _txtProgress->SetText(fmt::format("{0}/{1}", _playerLevelId, levelCount));

@@ -35,7 +35,7 @@ void HomeEventGroupItem::Initialize(int eventLevelType) {
                  : NextMidnight();
   if (ShowTime() > 0) SingleBehaviour::Of<GameManager>().TimeUpdateService().Register(*this);
   UIExtension::AddListener(_btnPlay, [this] { OnClickPlay(); });
-  UIExtension::AddListener(_btnInfo, {});
+  UIExtension::AddListener(_btnInfo, [this] { OnClickInfo(); });
 }
 
 int HomeEventGroupItem::GetLevelId() const {

@@ -26,6 +26,8 @@ private:
   // Gives the seconds that are left.
   std::int64_t ShowTime();
   void OnClickPlay() const;
+  // The card already says all there is to say.
+  void OnClickInfo() const {}
 
   Text* _txtTime = nullptr;
   Text* _txtName = nullptr;

@@ -15,7 +15,8 @@
 namespace magpie {
 
 void HomeLevelItemView::Initialize(const std::optional<LevelData::LevelEntry>& levelEntry, int playerLevel,
-                                   std::function<void(int)> selectAction) {
+                                   bool /*isNativeAd*/, std::function<void(int)> selectAction,
+                                   int /*index*/) {
   _maskComingSoon->SetActive(!levelEntry);
   _txtLevel->SetActive(levelEntry.has_value());
   if (!levelEntry) {

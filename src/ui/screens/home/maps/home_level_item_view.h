@@ -19,8 +19,9 @@ class Text;
 class HomeLevelItemView final : public Component {
 public:
   // Without a row it becomes the coming-soon card. The action is told the level id when the card is tapped.
-  void Initialize(const std::optional<LevelData::LevelEntry>& levelEntry, int playerLevel,
-                  std::function<void(int)> selectAction);
+  // No card is an advert, and none looks different for its place in the list.
+  void Initialize(const std::optional<LevelData::LevelEntry>& levelEntry, int playerLevel, bool isNativeAd,
+                  std::function<void(int)> selectAction, int index);
   // The player has reached that level, which becomes the selected one.
   void UpdateUI(int playerLevel);
   // That level's card has been selected.

@@ -36,7 +36,7 @@ Task<> HomeMainTab::Disable() {
 
 void HomeMainTab::OnSelect(int levelId) {
   if (levelId <= 0) {
-    ToastUtils::Show(LocalizationUtils::GetCommon("New_levels_soon"), ToastUtils::DURATION_MEDIUM);
+    ToastUtils::Show("New levels will be released soon", ToastUtils::DURATION_MEDIUM);
   } else if (_playerLevel >= levelId) {
     for (const auto& item : _items) item->UpdateSelect(levelId);
   } else {
@@ -63,9 +63,10 @@ Task<> HomeMainTab::AddCard(std::optional<LevelData::LevelEntry> row) {
       co_await SingleBehaviour::Of<PoolManager>().Rent<HomeLevelItemView>(ConstantUI::HOME_LEVEL_ITEM_VIEW);
   UIExtension::SetParent(item->GetNode(), _rectContent->GetNode());
   // The card goes back to the pool with its action, and outlives this tab there.
-  item->Initialize(row, _playerLevel, [tab = Handle<HomeMainTab>(this)](int levelId) {
+  const auto onSelect = [tab = Handle<HomeMainTab>(this)](int levelId) {
     if (tab) tab->OnSelect(levelId);
-  });
+  };
+  item->Initialize(row, _playerLevel, false, onSelect, static_cast<int>(_items.size()));
   _items.push_back(item);
 }
 
