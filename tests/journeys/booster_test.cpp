@@ -7,8 +7,7 @@
 #include "foundation/messaging/game_messenger.h"
 #include "gameplay/objects/level_object.h"
 #include "player_state/data_manager.h"
-#include "support/journey.h"
-#include "support/pass_tutorial.h"
+#include "support/level_journey.h"
 #include "support/text_files.h"
 #include "ui/screens/root/ui_extension.h"
 #include "ui/screens/root/ui_manager.h"
@@ -22,22 +21,21 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr Vec2 MIDDLE{540, 960};
 
 // Begins after the tutorial, with six targets found and two of each booster.
-class BoosterJourney : public Journey {
+class BoosterJourney : public LevelJourney {
 protected:
   void SetUp() override {
-    Journey::SetUp();
-    PassTutorial(*game);
+    LevelJourney::SetUp();
+    PassTutorial();
     Data().AddItem(ItemType::COMPASS, 2 - State().wallet.compass);
     Data().AddItem(ItemType::MAGNET, 2 - State().wallet.magnet);
     RunSeconds(2);
   }
 
-  static DataManager& Data() { return Singleton::Of<DataManager>(); }
+  
   int Found() { return State().level->total - State().level->remaining; }
-  void Find(int count) { playtest::Player(*game).Find(count); }
+  
 
   void Use(std::string_view button) {
     PressButton(button);
@@ -49,7 +47,7 @@ protected:
     const auto& ui = SingleBehaviour::Of<UIManager>();
     const Affine toArrow = ui.Activity()->Find("rectCompassArrow")->LocalToWorld().Inverse();
     std::pair<int, float> best{0, 360};
-    for (const auto& target : SingleBehaviour::Of<LevelManager>().GetAllObjectsInBound()) {
+    for (const auto& target : Manager().GetAllObjectsInBound()) {
       const Vec2 way = toArrow.Point(target->OriginPosition());
       const float error = std::abs(std::atan2(way.x, way.y)) / RADIANS_PER_DEGREE;
       if (error < best.second) best = {target->IdOnMap(), error};
@@ -100,7 +98,7 @@ TEST_F(BoosterJourney, CompassPointsTrueWhileTheCameraMovesAndEndsWithItsTime) {
   Use("btnHint");
   EXPECT_EQ(State().wallet.find, 2);
 
-  game->Tap(playtest::Player(*game).BringIntoView(first).value());
+  game->Tap(Player().BringIntoView(first).value());
   RunSeconds(0.5);
   EXPECT_EQ(Found(), 7);
   EXPECT_LT(AimedTarget().second, 0.1f) << "it goes on to another target";
@@ -111,9 +109,9 @@ TEST_F(BoosterJourney, CompassPointsTrueWhileTheCameraMovesAndEndsWithItsTime) {
 }
 
 TEST_F(BoosterJourney, CompassEndsWithTheLastTargetAndTheNewAreaFollows) {
-  Find(10);
+  Player().Find(10);
   Use("btnCompass");
-  for (const auto& target : SingleBehaviour::Of<LevelManager>().GetAllObjectsInBound()) target->Select();
+  for (const auto& target : Manager().GetAllObjectsInBound()) target->Select();
   RunUntil([&] { return HasDialog("modal_open_map"); }, 60);
   EXPECT_FALSE(BaseBooster::IsBlocked());
 }
@@ -123,16 +121,16 @@ TEST_F(BoosterJourney, MagnetPullsThreeOrWhatIsLeft) {
   RunSeconds(3);
   EXPECT_EQ(Found(), 9);
 
-  Find(8);
+  Player().Find(8);
   PressButton("btnMagnet");
-  SingleBehaviour::Of<LevelManager>().GetRandomObjectInBound()->Select();
+  Manager().GetRandomObjectInBound()->Select();
   WaitForDialog("modal_open_map");
   EXPECT_EQ(Found(), 20);
   EXPECT_EQ(State().wallet.magnet, 0);
 }
 
 TEST_F(BoosterJourney, ClearedOverlayUnblocksAndShowsTheWaitingDialog) {
-  Find(12);
+  Player().Find(12);
   PressButton("btnMagnet");
   RunUntil([&] { return Found() == 20; });
   EXPECT_THAT(State().dialogs, ElementsAre());
@@ -161,7 +159,7 @@ TEST_F(BoosterJourney, LeavingInTheMiddleOfABoosterLeavesNothingBehind) {
     RunSeconds(3);
     EXPECT_THAT(State().overlays, ElementsAre());
     Do("play 0 1");
-    PassTutorial(*game);
+    PassTutorial();
     RunSeconds(2);
   }
 }
@@ -184,7 +182,7 @@ TEST_F(BoosterJourney, ButtonsBounceInTurn) {
 
 TEST_F(BoosterJourney, OtherModesHaveOnlyTheFindButton) {
   Do("play 1 1");
-  PassTutorial(*game);
+  PassTutorial();
   EXPECT_THAT(log.Errors(), Each(HasSubstr("match mode")));
   log.Clear();
   Use("btnHint");

@@ -5,7 +5,6 @@ namespace {
 
 class CameraJourney : public LevelJourney {
 protected:
-  static constexpr Vec2 MIDDLE{540, 960};
 
   void SetUp() override {
     LevelJourney::SetUp();

@@ -8,7 +8,6 @@
 #include "foundation/messaging/game_messenger.h"
 #include "foundation/pools/pool_manager.h"
 #include "gameplay/level/level_manager.h"
-#include "playtest/player.h"
 #include "support/home_journey.h"
 #include "ui/screens/flights/flying_item.h"
 #include "ui/screens/flights/target_flying_item.h"
@@ -33,23 +32,12 @@ protected:
     HomeJourney::TearDown();
   }
 
-  static LevelManager& Level() { return SingleBehaviour::Of<LevelManager>(); }
+  
   static Node& Hud() { return UIExtension::Screens().Top()->GetNode(); }
 
-  // Until play begins, which is also when the display starts to slide in.
-  void Load(int type, int id) {
-    RunUntil([] { return !Level().IsLoading(); });
-    Do(fmt::format("play {} {}", type, id));
-    RunUntil([] { return !Level().IsLoading(); });
-  }
-  void Play(int type, int id = 1) {
-    Load(type, id);
-    RunSeconds(2.5);
-  }
-  void Find(int count) { playtest::Player(*game).Find(count); }
   void FindAndLand(int count) {
     const int expected = landings + count;
-    Find(count);
+    Player().Find(count);
     RunUntil([&] { return landings == expected; });
   }
   void MoveClock(int seconds) {
@@ -76,7 +64,7 @@ protected:
   int ObjectInCell(int index) {
     PressButton("btnSelect", index);
     RunSeconds(0.5);
-    const auto kinds = Level().GetRequirementData().value();
+    const auto kinds = Manager().GetRequirementData().value();
     for (const auto& text : State().texts) {
       for (const auto& kind : kinds) {
         if (text.text == LocalizationUtils::GetObjectName(kind.ObjectId)) return kind.ObjectId;
@@ -116,21 +104,21 @@ TEST_F(GameplayScreenJourney, EachModeShowsItsOwnParts) {
 TEST_F(GameplayScreenJourney, TheStoryCounterAimsAtTheEndOfTheOpenArea) {
   Play(LevelType::CLASSIC, STORY_LEVEL);
   EXPECT_TRUE(HasText("0/20"));
-  Find(20);
+  Player().Find(20);
   EXPECT_TRUE(HasText("20/50"));
 }
 
 TEST_F(GameplayScreenJourney, AFinishedKindMovesToTheEndOfTheList) {
   Play(LevelType::EVENT_DAILY);
   const auto kindsLeft = [] {
-    const auto kinds = Level().GetRequirementData().value();
-    return std::ranges::count_if(kinds, [](const auto& kind) { return Level().GetRemainObjectNumber(kind.ObjectId) > 0; });
+    const auto kinds = Manager().GetRequirementData().value();
+    return std::ranges::count_if(kinds, [](const auto& kind) { return Manager().GetRemainObjectNumber(kind.ObjectId) > 0; });
   };
   const int kinds = kindsLeft();
   while (kindsLeft() == kinds) FindAndLand(1);
   RunSeconds(2);
-  EXPECT_EQ(Level().GetRemainObjectNumber(ObjectInCell(kinds - 1)), 0);
-  EXPECT_GT(Level().GetRemainObjectNumber(ObjectInCell(0)), 0);
+  EXPECT_EQ(Manager().GetRemainObjectNumber(ObjectInCell(kinds - 1)), 0);
+  EXPECT_GT(Manager().GetRemainObjectNumber(ObjectInCell(0)), 0);
 }
 
 TEST_F(GameplayScreenJourney, ABubbleClosesOnAPressOnADragOrByItself) {
@@ -170,7 +158,7 @@ TEST_F(GameplayScreenJourney, ScrollingByAnEarlyFindLeavesNoCellUnseen) {
   Load(LevelType::CLASSIC, STORY_LEVEL);
   RunSeconds(0.8);
   const Handle<Node> sceneObject = Node::Create("found");
-  GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>({Level().GetRequirementData().value().back().ObjectId, sceneObject});
+  GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>({Manager().GetRequirementData().value().back().ObjectId, sceneObject});
   RunSeconds(4);
   EXPECT_FALSE(sceneObject->IsActiveSelf());
   EXPECT_EQ(landings, 1);
@@ -183,7 +171,7 @@ TEST_F(GameplayScreenJourney, AFlightOfNoLengthLands) {
   Play(LevelType::BONUS_COIN);
   Node& sceneObject = Node::Create("found");
   sceneObject.SetPosition(Hud().Find("targetFlyingItemBackup")->Position());
-  GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>({Level().GetRequirementData().value().front().ObjectId, sceneObject});
+  GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>({Manager().GetRequirementData().value().front().ObjectId, sceneObject});
   RunSeconds(0.7);
   EXPECT_EQ(landings, 1);
   EXPECT_EQ(IconsInFlight(), 0);
@@ -193,10 +181,10 @@ TEST_F(GameplayScreenJourney, AFlightWhoseLevelIsLeftTellsNobodyAndGoesBackToThe
   // While the list scrolls to the cell, and in the air.
   for (const int frames : {0, 15}) {
     Play(LevelType::CLASSIC, STORY_LEVEL);
-    Find(1);
+    Player().Find(1);
     RunUntil([] { return IconsInFlight() == 1; });
     RunFrames(frames);
-    Level().GotoHome().Forget();
+    Manager().GotoHome().Forget();
     RunSeconds(3);
     EXPECT_EQ(landings, 0);
     EXPECT_EQ(IconsInFlight(), 0);
@@ -206,21 +194,21 @@ TEST_F(GameplayScreenJourney, AFlightWhoseLevelIsLeftTellsNobodyAndGoesBackToThe
 
 TEST_F(GameplayScreenJourney, ACountdownSitsOutPausesAndEndsTheLevelOnce) {
   Load(LevelType::BONUS_COIN, 1);
-  const int interval = Level().LvlInterval;
+  const int interval = Manager().LvlInterval;
   for (int pause = 0; pause < 5; ++pause) {
     Do("focus off");
     MoveClock(600);
     Do("focus on");
   }
   MoveClock(interval - 10);
-  EXPECT_EQ(Level().State(), GameState::PLAY);
+  EXPECT_EQ(Manager().State(), GameState::PLAY);
   MoveClock(10);
-  EXPECT_EQ(Level().State(), GameState::TIMEUP);
+  EXPECT_EQ(Manager().State(), GameState::TIMEUP);
   EXPECT_EQ(ClockFace(), "00:00");
   RunSeconds(2);
   EXPECT_EQ(State().dialogs.size(), 1);
 
-  Level().AddTime(30);
+  Manager().AddTime(30);
   RunFrames(1);
   EXPECT_TRUE(ClockFace() == "00:30" || ClockFace() == "00:29") << ClockFace();
 }
@@ -233,7 +221,7 @@ TEST_F(GameplayScreenJourney, AChallengesCountdownWaitsForItsStartAndStopsAtTheL
   MoveClock(600);
   EXPECT_EQ(ClockFace(), whole);
 
-  Find(Level().GetRemainTargetNumber());
+  Player().Find(Manager().GetRemainTargetNumber());
   const std::string last = ClockFace();
   EXPECT_LT(last, whole);
   MoveClock(600);
@@ -252,7 +240,7 @@ TEST_F(GameplayScreenJourney, TheDailyClockCostsStarsAndOutlastsMidnightAndTheSt
   EXPECT_EQ(CountShown("starView", "on"), 2);
 
   MoveClock(120);
-  playtest::Player(*game).PlayUntil([](const Snapshot&) { return CountShown("stageView", "iconOn") == 2; });
+  Player().PlayUntil([](const Snapshot&) { return CountShown("stageView", "iconOn") == 2; });
   EXPECT_GE(ClockFace(), "07:00");
   EXPECT_EQ(CountShown("starView", "on"), 1);
 }
@@ -284,7 +272,7 @@ TEST_F(GameplayScreenJourney, ASpinnerThatIsCutShortShowsNoAdvertAndThePacingGoe
   RunSeconds(0.5);
   EXPECT_EQ(State().overlays, std::vector<std::string>{"activity_show_ads"});
 
-  Level().GotoHome().Forget();
+  Manager().GotoHome().Forget();
   RunSeconds(4);
   EXPECT_EQ(State().advert, std::nullopt);
   EXPECT_EQ(log.Count("[Gameplay Ads] On show ads failed"), 1);
@@ -296,7 +284,7 @@ TEST_F(GameplayScreenJourney, TheCloudsOpenOnceWheneverAskedAndLeaveLaterOverlay
   // During the closing, and after it.
   for (const int frames : {10, 100}) {
     openings = 0;
-    Level().TriggerCloseCloud().Forget();
+    Manager().TriggerCloseCloud().Forget();
     RunFrames(frames);
     GameMessenger::Publish<MessageType::TriggerOpenCloud>(true);
     GameMessenger::Publish<MessageType::TriggerOpenCloud>(true);

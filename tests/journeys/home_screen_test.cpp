@@ -39,10 +39,6 @@ protected:
     SingleBehaviour::Of<UIManager>().LoadScreenHomeMenu(levelType).Forget();
     RunSeconds(0.5);
   }
-
-  static void SetEnergy(int energy) {
-    Data().SubMoney(MoneyType::ENERGY, Data().GetMoney(MoneyType::ENERGY) - energy);
-  }
 };
 
 TEST_F(HomeScreen, OneTabShowsAtATimeAndAHastySecondPressIsIgnored) {
@@ -124,7 +120,7 @@ TEST_F(HomeScreen, EventsCountDownToMidnightAndStop) {
 
 TEST_F(HomeScreen, EnergyComesBackWhileItIsWatched) {
   ArriveHome();
-  SetEnergy(58);
+  SetMoney(MoneyType::ENERGY, 58);
   OpenTab("btnChallenge");
   EXPECT_TRUE(HasText("58/60"));
   for (const char* energy : {"59/60", "60/60"}) {
@@ -139,14 +135,14 @@ TEST_F(HomeScreen, EnergyComesBackWhileItIsWatched) {
 TEST_F(HomeScreen, AChallengeCostsItsEnergyOnce) {
   ArriveHome();
   Data().Level.ChallengeData[1].Level = 3;
-  SetEnergy(9);
+  SetMoney(MoneyType::ENERGY, 9);
   Reopen(LevelType::CHALLENGE_BALLOON);
   EXPECT_TRUE(HasText("3/10") && HasText("Play 3"));
   PressButton("btnPlay");
   RunUntil([&] { return HasText("Not enough energy"); });
   EXPECT_EQ(State().wallet.energy, 9);
 
-  SetEnergy(25);
+  SetMoney(MoneyType::ENERGY, 25);
   const auto buttons = State().buttons;
   const Vec2 play = std::ranges::find(buttons, "btnPlay", &Snapshot::Button::name)->point;
   game->Tap(play);

@@ -1,7 +1,7 @@
 #include "engine/scene/camera.h"
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/localization/localization_utils.h"
-#include "support/offer_journey.h"
+#include "support/dialog_journey.h"
 #include "support/text_files.h"
 #include "ui/dialogs/rating/rating_item_view.h"
 #include "ui/screens/root/ui_manager.h"
@@ -9,7 +9,7 @@
 namespace magpie {
 namespace {
 
-class SettingsJourney : public OfferJourney {
+class SettingsJourney : public DialogJourney {
 protected:
   void OpenRating() {
     UIExtension::OpenRating().Forget();

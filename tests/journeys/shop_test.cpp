@@ -3,8 +3,7 @@
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/loading/game_loader.h"
 #include "gameplay/level/level_manager.h"
-#include "playtest/player.h"
-#include "support/offer_journey.h"
+#include "support/dialog_journey.h"
 #include "ui/dialogs/boosters/modal_use_booster.h"
 #include "ui/dialogs/rewards/modal_reward.h"
 #include "ui/dialogs/shop/shop_content.h"
@@ -13,11 +12,11 @@
 namespace magpie {
 namespace {
 
-using ShopJourney = OfferJourney;
+using ShopJourney = DialogJourney;
 
 TEST_F(ShopJourney, EveryWayOfGettingABoosterInALevelIsSaved) {
   Reinstall();
-  playtest::Player(*game).Find(8);
+  Player().Find(8);
   RunSeconds(3);
   for (const int item : {ItemType::FIND, ItemType::COMPASS, ItemType::MAGNET}) {
     Data().SubItem(item, Data().GetItem(item));
@@ -147,7 +146,7 @@ TEST_F(ShopJourney, TheAdvertPlacementNamesTheLevel) {
                                                {LevelType::EVENT_ZEREVE, "booster_find"},
                                                {LevelType::CHALLENGE_BALLOON, "booster_find_challenge_6_3"}};
   for (const auto& [levelType, placement] : cases) {
-    SingleBehaviour::Of<LevelManager>().LvlType = levelType;
+    Manager().LvlType = levelType;
     EXPECT_EQ(TopDialog().RequireComponent<ModalUseBooster>().GetPlacement(), placement);
   }
 }

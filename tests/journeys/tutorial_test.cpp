@@ -3,8 +3,7 @@
 #include "foundation/instances/singleton.h"
 #include "gameplay/objects/level_object.h"
 #include "player_state/data_manager.h"
-#include "support/journey.h"
-#include "support/pass_tutorial.h"
+#include "support/level_journey.h"
 #include "support/text_files.h"
 #include "ui/screens/root/ui_extension.h"
 
@@ -18,12 +17,11 @@ constexpr std::string_view LIST = "This list";
 constexpr std::string_view ZOOM = "to zoom";
 constexpr std::string_view BOOSTER = "Need a hint";
 constexpr std::array STEPS{PICK, LIST, ZOOM, BOOSTER};
-constexpr Vec2 MIDDLE{540, 960};
 
-class TutorialJourney : public Journey {
+class TutorialJourney : public LevelJourney {
 protected:
   void PlayUntilText(std::string_view words) {
-    playtest::Player(*game).PlayUntil([&](const Snapshot&) { return HasText(words); });
+    Player().PlayUntil([&](const Snapshot&) { return HasText(words); });
   }
 
   void RestartIntoLevel() {
@@ -51,7 +49,7 @@ protected:
     EXPECT_EQ(std::ranges::count(State().targets, true, &Snapshot::Target::selectable),
               20 - (State().level->total - State().level->remaining));
     EXPECT_TRUE(CanDragCamera());
-    playtest::Player(*game).Find(1);
+    Player().Find(1);
   }
 };
 
@@ -75,14 +73,14 @@ TEST_F(TutorialJourney, TeachesFourStepsOnceAndLeavesTwoHints) {
   EXPECT_EQ(State().buttons[0].name, "btnHint");
   EXPECT_NEAR(State().buttons[0].point.x, MIDDLE.x + 350, 1);
 
-  PassTutorial(*game);
+  PassTutorial();
   EXPECT_EQ(State().level->remaining, 169);
   EXPECT_EQ(State().wallet.find, 2);
   EXPECT_FALSE(HasText("Free"));
   ExpectFreePlay();
 
   RestartIntoLevel();
-  PassTutorial(*game);
+  PassTutorial();
   EXPECT_EQ(log.Count("[TUTORIAL] SHOW"), 4);
   EXPECT_EQ(CountLines("analytics.jsonl", "_tutorial_step"), 4);
   EXPECT_EQ(CountLines("attribution.jsonl", "af_complete_tut"), 1);
@@ -96,13 +94,13 @@ TEST_F(TutorialJourney, RestartAtAnyMomentLeavesALevelThatCanBeFinished) {
     RunUntil([&] { return State().level && State().level->state == "PLAY"; });
     playtest::Player player(*game);
     for (int i = 0; i < actions; ++i) player.Act();
-    isOver = !SingleBehaviour::Of<LevelManager>().IsTutorialShowing();
+    isOver = !Manager().IsTutorialShowing();
 
     RestartIntoLevel();
-    PassTutorial(*game);
+    PassTutorial();
     ExpectFreePlay();
   }
-  playtest::Player(*game).Win();
+  Player().Win();
 }
 
 TEST_F(TutorialJourney, LeavingTheLevelInAStepLocksNothingInTheNext) {
@@ -131,7 +129,7 @@ TEST_F(TutorialJourney, StepOutlastsADialogAndTheClearingOfOverlays) {
     EXPECT_THAT(State().dialogs, ElementsAre());
     EXPECT_TRUE(HasText(step));
   }
-  PassTutorial(*game);
+  PassTutorial();
   ExpectFreePlay();
 }
 
@@ -145,18 +143,18 @@ TEST_F(TutorialJourney, AdvertAtTheFifthFindLeavesTheBoosterStepStanding) {
   RunUntil([&] { return State().advert.has_value(); });
   PressButton("advertClose");
   RunUntil([&] { return HasText(BOOSTER); }, 60);
-  PassTutorial(*game);
+  PassTutorial();
   ExpectFreePlay();
 }
 
 TEST_F(TutorialJourney, FindsInOneFrameBringTheBoosterStepOrSkipIt) {
   const auto findAtOnce = [](int count) {
-    for (int i = 0; i < count; ++i) SingleBehaviour::Of<LevelManager>().GetRandomObjectInBound()->Select();
+    for (int i = 0; i < count; ++i) Manager().GetRandomObjectInBound()->Select();
   };
-  playtest::Player(*game).PlayUntil([&](const Snapshot&) { return log.Contains("SHOW USE BOOSTER STEP"); });
+  Player().PlayUntil([&](const Snapshot&) { return log.Contains("SHOW USE BOOSTER STEP"); });
   findAtOnce(6);
   RunUntil([&] { return HasText(BOOSTER); }, 60);
-  PassTutorial(*game);
+  PassTutorial();
   EXPECT_EQ(State().wallet.find, 2);
 
   // Before the first step's own target can be tapped.
@@ -165,7 +163,7 @@ TEST_F(TutorialJourney, FindsInOneFrameBringTheBoosterStepOrSkipIt) {
   findAtOnce(5);
   RunSeconds(2);
   EXPECT_TRUE(HasText(PICK));
-  PassTutorial(*game);
+  PassTutorial();
   EXPECT_EQ(log.Count("SHOW USE BOOSTER STEP"), 1);
   ExpectFreePlay();
 }
@@ -173,7 +171,7 @@ TEST_F(TutorialJourney, FindsInOneFrameBringTheBoosterStepOrSkipIt) {
 TEST_F(TutorialJourney, SkippedPickStepLeavesItsTargetToBeFound) {
   WaitForScreen("screen_splash_art");
   Singleton::Of<DataManager>().Tracking.SetTutorialStepId(3);
-  PassTutorial(*game);
+  PassTutorial();
   EXPECT_FALSE(log.Contains("[TUTORIAL]"));
   ExpectFreePlay();
 }

@@ -1,13 +1,12 @@
-// A journey that starts on the home screen and leads to one of the dialogs around a level.
+// Journeys through dialogs, which begin on the home screen.
 #pragma once
 
-#include <fmt/core.h>
+#include <string>
+#include <vector>
 
-#include "engine/ui/navigation/modal.h"
 #include "engine/ui/navigation/modal_container.h"
+#include "engine/ui/widgets/button.h"
 #include "foundation/constants/level_type.h"
-#include "foundation/instances/single_behaviour.h"
-#include "gameplay/level/level_manager.h"
 #include "support/home_journey.h"
 #include "ui/screens/root/ui_extension.h"
 
@@ -15,51 +14,58 @@ namespace magpie {
 
 class DialogJourney : public HomeJourney {
 protected:
-  static LevelManager& Levels() { return SingleBehaviour::Of<LevelManager>(); }
-  static Node& TopDialog() { return UIExtension::Modals().Top()->GetNode(); }
-  static int Coins() { return Data().GetMoney(MoneyType::COIN); }
-  static int Energy() { return Data().GetMoney(MoneyType::ENERGY); }
-  static void SetMoney(int moneyType, int amount) {
-    Data().SubMoney(moneyType, Data().GetMoney(moneyType));
-    Data().AddMoney(moneyType, amount);
-  }
+  using Keys = std::vector<std::string>;
 
   void SetUp() override {
     HomeJourney::SetUp();
     ArriveHome();
-    Data().Level.LevelClassicProgresses.clear();
-    // Interstitials would only stand in the way.
-    Data().Purchase.PurchasedRemoveAds = true;
   }
 
-  void WaitForLevel(int type, int id) {
-    RunUntil([&] {
-      return Levels().State() == GameState::PLAY && Levels().LvlType == type && Levels().LvlId == id;
-    });
-  }
+  static Node& TopDialog() { return UIExtension::Modals().Top()->GetNode(); }
+  static int Coins() { return Data().GetMoney(MoneyType::COIN); }
+  static int Energy() { return Data().GetMoney(MoneyType::ENERGY); }
 
-  void WaitForHome() {
-    RunUntil([&] { return State().screen == "screen_home_menu" && HasButton("btnHome"); });
+  // Until no dialog comes or goes.
+  void Settle() {
+    RunUntil([] { return !UIExtension::Modals().IsInTransition(); });
+    RunFrames(10);
   }
-
-  void Play(int type, int id) {
-    Do(fmt::format("play {} {}", type, id));
-    WaitForLevel(type, id);
+  // Until a dialog that is just coming takes presses, even if it guards its buttons.
+  void WaitOutGuard() {
+    Settle();
+    RunSeconds(1.1);
   }
-
-  // Opens a dialog, "key arguments...", and waits out any guard on its buttons.
+  // "key arguments...".
   void Open(std::string_view keyAndArguments) {
-    Do(fmt::format("open {}", keyAndArguments));
+    Do("open " + std::string(keyAndArguments));
     WaitOutGuard();
   }
+  void Press(std::string_view button, int index = 0) {
+    PressButton(button, index);
+    Settle();
+  }
 
-  void WaitOutGuard() { RunSeconds(1.6); }
+  // Two clicks within one frame, which no blocking of input can come between.
+  void ClickTwice(std::string_view name) {
+    Button& button = *TopDialog().Find<Button>(name);
+    button.onClick.Invoke();
+    button.onClick.Invoke();
+    Settle();
+  }
 
-  void WatchAdvert(double seconds = 6) {
-    RunUntil([&] { return State().advert.has_value(); });
-    RunSeconds(seconds);
-    PressButton("advertClose");
-    RunSeconds(0.5);
+  void ComeBack() {
+    Restart();
+    RunUntil([&] { return HasButton("btnHome"); });
+  }
+};
+
+// For the dialogs around a level: every map can be played, and no interstitial stands in the way.
+class LevelDialogJourney : public DialogJourney {
+protected:
+  void SetUp() override {
+    DialogJourney::SetUp();
+    Data().Level.LevelClassicProgresses.clear();
+    RemoveAdverts();
   }
 };
 

@@ -1,15 +1,12 @@
 // A journey of a returning player, who starts on the home screen.
 #pragma once
 
-#include "foundation/instances/singleton.h"
-#include "player_state/data_manager.h"
-#include "support/journey.h"
+#include "support/level_journey.h"
 
 namespace magpie {
 
-class HomeJourney : public Journey {
+class HomeJourney : public LevelJourney {
 protected:
-  static DataManager& Data() { return Singleton::Of<DataManager>(); }
 
   // Gives that story map a progress of ten made-up targets, which is enough for the home screen but not for
   // play.

@@ -1,4 +1,4 @@
-// A journey of a player who has been through the tutorial, and plays levels through the bot.
+// A journey that can look into the running game, and plays levels through the bot.
 #pragma once
 
 #include <fmt/core.h>
@@ -9,18 +9,33 @@
 #include "player_state/data_manager.h"
 #include "playtest/player.h"
 #include "support/journey.h"
+#include "gameplay/boosters/base_booster.h"
 
 namespace magpie {
 
 class LevelJourney : public Journey {
 protected:
+  static constexpr Vec2 MIDDLE{540, 960};
+
   static DataManager& Data() { return Singleton::Of<DataManager>(); }
   static LevelManager& Manager() { return SingleBehaviour::Of<LevelManager>(); }
 
-  playtest::Player Player() { return playtest::Player(*game); }
+  static void SetMoney(int moneyType, int amount) {
+Data().SubMoney(moneyType, Data().GetMoney(moneyType));
+Data().AddMoney(moneyType, amount);
+}
+
+playtest::Player Player() { return playtest::Player(*game); }
   Snapshot::Level Level() { return State().level.value(); }
 
-  // From the game's start into story level 1, which a fresh install goes straight to.
+  // By taps, from a fresh install or any moment of the first level, to free play with no booster at work. A fresh install ends up with six targets found and two find boosters.
+void PassTutorial() {
+Player().PlayUntil([](const Snapshot& state) {
+return IsInPlay(state) && !Manager().IsTutorialShowing() && !BaseBooster::IsBlocked();
+});
+}
+
+// From the game's start into story level 1, which a fresh install goes straight to, without its tutorial.
   void StartFirstLevel() {
     constexpr int LAST_TUTORIAL_STEP = 3;
     WaitForScreen("screen_splash_art");
@@ -28,17 +43,25 @@ protected:
     WaitForPlay();
   }
 
-  void Play(int levelType, int levelId) {
-    Do(fmt::format("play {} {}", levelType, levelId));
+  // Until play begins, which is also when the display starts to slide in.
+void Load(int levelType, int levelId) {
+RunUntil([] { return !Manager().IsLoading(); });
+Do(fmt::format("play {} {}", levelType, levelId));
+RunUntil([] { return !Manager().IsLoading(); });
+}
+
+void WaitForLevel(int levelType, int levelId) {
+RunUntil([&] { return !Manager().IsLoading() && Manager().LvlType == levelType && Manager().LvlId == levelId; });
+}
+
+void Play(int levelType, int levelId = 1) {
+Load(levelType, levelId);
     WaitForPlay();
   }
 
   // Until the clouds are gone and the display has slid in.
   void WaitForPlay() {
-    RunUntil([&] {
-      const Snapshot state = State();
-      return state.level && state.level->state == "PLAY" && state.overlays.empty();
-    });
+    RunUntil([&] { return IsInPlay(State()); });
     RunSeconds(1.5);
   }
 
@@ -54,7 +77,15 @@ protected:
     PressButton(button);
   }
 
-  // The game refuses an interstitial within 90 s of the last with a line in the error log, and a bot is
+  // Sits through the rewarded advert that is coming, and closes it.
+void WatchAdvert() {
+RunUntil([&] { return State().advert == "rewarded"; });
+RunSeconds(6);
+PressButton("advertClose");
+RunSeconds(0.5);
+}
+
+// The game refuses an interstitial within 90 s of the last with a line in the error log, and a bot is
   // quick.
   static void RemoveAdverts() {
     Data().Purchase.PurchasedRemoveAds = true;
@@ -65,7 +96,10 @@ protected:
   void ForgiveMatchNotice() {
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"[ToDo] Show modal level begin of the match mode"});
     log.Clear();
-  }
+}
+
+private:
+static bool IsInPlay(const Snapshot& state) { return state.level && state.level->state == "PLAY" && state.overlays.empty(); }
 };
 
 }  // namespace magpie

@@ -9,7 +9,7 @@ namespace {
 // What the table pays for all three stars.
 constexpr int REWARD = 40;
 
-class DailyWinDialog : public DialogJourney {
+class DailyWinDialog : public LevelDialogJourney {
 protected:
   void OpenWithThreeStars() { Open("modal_daily_win 200 3"); }
   static LuckyMultiplyReward& Multiplier() {

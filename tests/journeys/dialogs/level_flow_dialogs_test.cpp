@@ -1,11 +1,10 @@
 #include "foundation/messaging/game_messenger.h"
-#include "playtest/player.h"
 #include "support/dialog_journey.h"
 
 namespace magpie {
 namespace {
 
-class LevelFlowDialogs : public DialogJourney {
+class LevelFlowDialogs : public LevelDialogJourney {
 protected:
   void StartChallenge() {
     Play(LevelType::CHALLENGE_KITTEN, 1);
@@ -21,7 +20,7 @@ protected:
 
   void ExpectThirtyMoreSeconds(std::string_view dialog) {
     RunSeconds(27);
-    EXPECT_EQ(Levels().State(), GameState::PLAY);
+    EXPECT_EQ(Manager().State(), GameState::PLAY);
     RunSeconds(5);
     EXPECT_TRUE(HasDialog(dialog));
   }
@@ -108,14 +107,14 @@ TEST_F(LevelFlowDialogs, EvenClosingTheWeeklyAreaDialogLeadsToTheNextAreasTarget
 
 TEST_F(LevelFlowDialogs, ThePauseMenuResumesRestartsAndLeaves) {
   Play(LevelType::EVENT_BLACK_WHITE, 2);
-  Levels().ChangeState(GameState::PAUSE);
+  Manager().ChangeState(GameState::PAUSE);
   Open("modal_pause");
   PressButton("btnContinue");
   WaitForLevel(LevelType::EVENT_BLACK_WHITE, 2);
 
   Open("modal_pause");
   PressButton("btnRetry");
-  RunUntil([] { return Levels().IsLoading(); });
+  RunUntil([] { return Manager().IsLoading(); });
   WaitForLevel(LevelType::EVENT_BLACK_WHITE, 2);
   EXPECT_EQ(Energy(), 60);
 

@@ -9,7 +9,7 @@
 namespace magpie {
 namespace {
 
-using MenuDialogs = DialogJourney;
+using MenuDialogs = LevelDialogJourney;
 
 TEST_F(MenuDialogs, StoryModesShowTheirOwnProgressAndUnlockInTurn) {
   const auto isLocked = [](const std::string& mode) {
@@ -54,7 +54,7 @@ TEST_F(MenuDialogs, TheChallengeListStartsOnlyAnUnlockedLevelThatIsPaidFor) {
   Open("modal_challenge_level 4");
   PressButton("buttonPlay", 1);
   RunSeconds(1);
-  EXPECT_FALSE(Levels().IsLoading());
+  EXPECT_FALSE(Manager().IsLoading());
   EXPECT_EQ(Energy(), 10);
 }
 

@@ -1,16 +1,15 @@
-#include "playtest/player.h"
 #include "support/dialog_journey.h"
 
 namespace magpie {
 namespace {
 
-class WinDialog : public DialogJourney {
+class WinDialog : public LevelDialogJourney {
 protected:
   // Wins the first level as a player who has reached that one.
   void WinChallenge(int reachedLevel) {
     Data().Level.ChallengeData[2] = {.Level = reachedLevel, .GroupId = 2};
     Play(LevelType::CHALLENGE_KITTEN, 1);
-    playtest::Player(*game).Win();
+    Player().Win();
     WaitOutGuard();
   }
 };
