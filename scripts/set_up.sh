@@ -3,7 +3,7 @@
 PLAY_PACKAGES=(
   clang-19 lld-19 cmake ninja-build pkgconf
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libfreetype-dev libharfbuzz-dev libicu-dev libsqlite3-dev libpng-dev
+  libfreetype-dev libharfbuzz-dev libicu-dev libsqlite3-dev libpng-dev libzstd-dev
   nlohmann-json3-dev libpugixml-dev libfmt-dev libglm-dev
   librsvg2-dev libcairo2-dev libpolyclipping-dev libglu1-mesa-dev
   fonts-quicksand fonts-noto-cjk fonts-noto-core

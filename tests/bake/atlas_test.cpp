@@ -1,5 +1,7 @@
 #include "engine/assets/atlas.h"
 
+#include <zstd.h>
+
 #include "bake/atlases/art_steps.h"
 #include "bake/atlases/outline.h"
 #include "bake/bake_fixture.h"
@@ -34,30 +36,28 @@ TEST_F(AtlasTest, TheGameReadsBackWhatTheRootSays) {
   const Sprite& card = *atlas->GetSprite("card");
   EXPECT_EQ(card.size, Vec2(80, 40));
   EXPECT_EQ(card.Bounds(), (Rect{{-1, 0}, {3, 2}}));
-  EXPECT_EQ((card.uvTopRight - card.uvBottomLeft) * float{Texture::SIZE}, Vec2(80, -40));
+  EXPECT_EQ((card.uvTopRight - card.uvBottomLeft) * card.texture->Size(), Vec2(80, -40));
   EXPECT_EQ(card.border.top, 4);
   EXPECT_EQ(card.border.right, 6);
 }
 
-TEST_F(AtlasTest, SpritesStayApartOnTheMipGridWhateverTheThreads) {
-  constexpr int COUNT = 40;
-  for (int i = 0; i < COUNT; ++i) {
-    Put(fmt::format("art/ui/{}.svg", i),
-        fmt::format(R"(<svg width="{}" height="{}"/>)", 1024 - i * 131 % 1024, 1 + i * 37 % 200));
-  }
+TEST_F(AtlasTest, EveryLevelContinuesThePicturesEdgesWhateverTheThreads) {
+  Put("art/ui/dot.svg", R"(<svg width="4" height="4"/>)");
+  Put("art/ui/flag.svg", R"(<svg width="37" height="5"><path d="M0 0H16V5H0Z" fill="#F00"/>
+                                                       <path d="M16 0H37V5H16Z" fill="#00F"/></svg>)");
   ASSERT_EQ(Faults(), "");
   const auto atlas = Decode();
-  std::vector<std::pair<const Texture*, Rect>> placed;
-  for (int i = 0; i < COUNT; ++i) {
-    const Sprite& sprite = *atlas->GetSprite(std::to_string(i));
-    const Vec2 corner = sprite.Uv({0, 1}) * float{Texture::SIZE};
-    const Rect rect{corner, corner + sprite.size};
-    EXPECT_TRUE(std::fmod(corner.x, 4) == 0 && std::fmod(corner.y, 4) == 0);
-    EXPECT_EQ(rect.Intersection({Vec2(0), Vec2(Texture::SIZE)}), rect);
-    EXPECT_GE(corner.y, 4) << "the edge of a page needs padding too";
-    for (const auto& [page, other] : placed)
-      EXPECT_FALSE(page == sprite.texture && other.Grown(7).Overlaps(rect));
-    placed.emplace_back(sprite.texture, rect);
+  for (int level = 0; level < Texture::DETAIL_LEVELS; ++level) {
+    std::string bytes;
+    atlas->GetSprite("flag")->texture->AsStored()->Read(level, bytes);
+    const int width = StoredTexture::StoredSide(37, level);
+    std::vector<uint32_t> pixels(width * StoredTexture::StoredSide(5, level));
+    ASSERT_EQ(ZSTD_decompress(pixels.data(), pixels.size() * 4, bytes.data(), bytes.size()),
+              pixels.size() * 4);
+    for (int i = 0; i < std::ssize(pixels); ++i) {
+      const bool isRed = i % width < StoredTexture::BORDER + (16 >> level);
+      ASSERT_EQ(pixels[i], isRed ? 0xff0000ff : 0xffff0000) << "level " << level << ", pixel " << i;
+    }
   }
 
   const std::string first = Baked("atlas_ui.atlas");
@@ -67,11 +67,11 @@ TEST_F(AtlasTest, SpritesStayApartOnTheMipGridWhateverTheThreads) {
   EXPECT_EQ(Baked("atlas_ui.atlas"), first);
 }
 
-TEST_F(AtlasTest, ADamagedPageFailsTheLoadByName) {
+TEST_F(AtlasTest, DamagedPixelsFailTheLoadByName) {
   Put("art/ui/dot.svg", R"(<svg width="4" height="4"/>)");
   Bake();
-  WriteFile(folders.assets / "atlas_ui.0.png", Baked("atlas_ui.0.png").substr(1));
-  EXPECT_THAT([&] { Decode(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("atlas_ui.0.png")));
+  WriteFile(folders.assets / "atlas_ui.pixels", Baked("atlas_ui.pixels").substr(1));
+  EXPECT_THAT([&] { Decode(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("atlas_ui.pixels")));
 }
 
 TEST_F(AtlasTest, TheOutlineHoldsEveryVisiblePixelAndLittleMore) {

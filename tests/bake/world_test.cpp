@@ -132,19 +132,9 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
   }
 }
 
-TEST_F(WorldTest, APictureLargerThanAPageIsTiledUntilTheBudgetIsSpent) {
+TEST_F(WorldTest, APictureLargerThanATextureIsTiled) {
   PutWorld("<wall w='20'/>");
   EXPECT_THAT(Bake("world_1").faults, IsEmpty());
-  PutWorld("<wall w='48'/>");
-  EXPECT_THAT(Bake("world_1").faults, ElementsAre(testing::ContainsRegex("atlas pages of 17.*wall.svg")));
-}
-
-TEST_F(WorldTest, AnAreaPaysOnlyForItsOwnPicturesAndTheSharedOnes) {
-  const std::string apart = "<wall at='10 0' w='28'/><box at='32 0' w='24'/>";
-  PutWorld(apart);
-  EXPECT_THAT(Bake("world_1").faults, IsEmpty());
-  PutWorld(apart + "<box at='10 50'/>");
-  EXPECT_THAT(Bake("world_1").faults, ElementsAre(HasSubstr("area 0's pictures")));
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 #include "platform/gles/gles_renderer.h"
 
-#include <thread>
+#include <deque>
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <zstd.h>
 
 #include "engine/assets/material.h"
+#include "engine/assets/stored_texture.h"
 #include "engine/core/app_local.h"
 #include "engine/render/coverage_texture.h"
 #include "engine/render/draw_list.h"
-#include "platform/gles/page_slots.h"
+#include "platform/gles/texture_layers.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
@@ -31,20 +32,26 @@ protected:
 
   void Restart(const Rect& viewport = WHOLE) { list.Reset(SCREEN, viewport, Color::White()); }
 
-  // A page of one colour.
-  const Texture* MakePage(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-    const auto file = folder.Path() / (std::to_string(pages.size()) + ".png");
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Texture::SIZE, Texture::SIZE, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, a));
-    IMG_SavePNG(surface, file.c_str());
-    SDL_FreeSurface(surface);
-    return pages.emplace_back(std::make_shared<Texture>(file)).get();
+  // Of one colour, but for its blue, which tells the level: each adds 10.
+  const Texture* MakePicture(ColorBytes color, int side = 64) {
+    const auto path = folder.Path() / (std::to_string(files.size()) + ".pixels");
+    std::ofstream file(path, std::ios::binary);
+    StoredTexture::Offsets offsets{};
+    for (int level = 0; level < Texture::DETAIL_LEVELS; ++level, color[2] += 10) {
+      const size_t stored = StoredTexture::StoredSide(side, level);
+      const std::vector pixels(stored * stored, color);
+      std::string bytes(ZSTD_compressBound(pixels.size() * 4), 0);
+      bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), pixels.size() * 4, 1));
+      file << bytes;
+      offsets[level + 1] = offsets[level] + bytes.size();
+    }
+    return &pictures.emplace_back(side, side, files.emplace_back(path), offsets);
   }
 
-  // Shows the page's top left corner, a pixel to a pixel, in a strip four pixels wide.
+  // Shows the texture's top left corner, a pixel to a pixel, in a strip four pixels wide.
   void AddStrip(int strip, const Paint& paint) {
-    list.AddQuad(paint, {{0, 0}, {4, 64}}, {Vec2(0, 64) / 1024.0f, Vec2(4, 0) / 1024.0f},
+    const Vec2 size = paint.texture->Size();
+    list.AddQuad(paint, {{0, 0}, {4, 64}}, {Vec2(0, 64) / size, Vec2(4, 0) / size},
                  Affine::From({strip * 4, 0}), Color::White());
   }
 
@@ -59,12 +66,13 @@ protected:
   TemporaryFolder folder;
   std::unique_ptr<SdlWindow> window = SdlWindow::OpenOffscreen(SCREEN);
   GlesRenderer renderer;
-  std::vector<std::shared_ptr<Texture>> pages;
+  std::deque<StoredTexture::File> files;
+  std::deque<StoredTexture> pictures;
   DrawList list;
 };
 
 TEST_F(GlesRendererTest, BlendsAndShadesInOneCallBetweenTheBars) {
-  const Texture* green = MakePage(0, 200, 0);
+  const Texture* green = MakePicture({0, 200, 0, 255});
   Material grey;
   grey.SetFloat("ColorFade", 0);
   Material shaped;
@@ -76,7 +84,7 @@ TEST_F(GlesRendererTest, BlendsAndShadesInOneCallBetweenTheBars) {
   Restart({{4, 0}, SCREEN});
   AddStrip(0, {green});
   AddStrip(1, {green});
-  AddStrip(2, {MakePage(255, 0, 0, 128)});
+  AddStrip(2, {MakePicture({128, 0, 0, 128})});
   AddStrip(3, {green, &grey});
   AddStrip(4, {green, &shaped});
   list.AddQuad({.material = &grey}, {{20, 0}, {24, 64}}, {}, {}, {0, 200 / 255.0f, 0});
@@ -92,19 +100,50 @@ TEST_F(GlesRendererTest, BlendsAndShadesInOneCallBetweenTheBars) {
   EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
-TEST_F(GlesRendererTest, ShowsMorePagesThanItHasRoomForAndBringsEvictedOnesBack) {
-  const int count = PageSlots::LAYERS_BY_LEVEL[0] + 3;
-  for (int i = 0; i < count; ++i) MakePage(i * 10, 0, 0);
-  for (const int first : {0, 3, 0}) {
+TEST_F(GlesRendererTest, AFloodOfPicturesIsThereAtOnceAndSharpSoonAfter) {
+  constexpr int COUNT = 8;
+  for (int i = 0; i < COUNT; ++i) AddStrip(i, {MakePicture({200, 0, 0, 255}, 500)});
+  renderer.Draw(list);
+  EXPECT_THAT(Strip(0), IsAbout(200, 0, 20));
+  EXPECT_THAT(Strip(COUNT - 1), IsAbout(200, 0, 0));
+
+  for (int frame = 0; frame < COUNT; ++frame) renderer.Draw(list);
+  for (int i = 0; i < COUNT; ++i) EXPECT_THAT(Strip(i), IsAbout(200, 0, 0)) << i;
+  EXPECT_FALSE(renderer.Draw(list));
+}
+
+TEST_F(GlesRendererTest, WhatIsShownStaysSharpWhileOtherPicturesComeAndGo) {
+  const auto glyphs = std::make_shared<CoverageTexture>();
+  glyphs->Write({0, 0, 4, 64}, 0, std::vector<uint8_t>(4 * 64, 100));
+  // Four of these fill a layer, so in the end every layer has one that is shown and three that are not.
+  constexpr int SIDE = 500;
+  std::vector<const Texture*> kept;
+  for (uint8_t i = 0; i < 5 * TextureLayers::COUNT; ++i) {
     Restart();
-    for (int i = first; i < count; ++i) AddStrip(i, {pages[i].get()});
+    const Texture* passing = MakePicture({0, i, 0, 255}, SIDE);
+    AddStrip(0, {passing});
+    list.AddRect({{4, 0}, {8, 64}}, {}, Color::Black());
+    AddStrip(1, {glyphs.get()});
+    for (int k = 0; k < std::ssize(kept); ++k) AddStrip(2 + k, {kept[k]});
     renderer.DrawComplete(list);
-    for (int i = first; i < count; ++i) EXPECT_THAT(Strip(i), IsAbout(i * 10, 0, 0)) << i;
-    EXPECT_FALSE(renderer.Draw(list));
+
+    ASSERT_THAT(Strip(0), IsAbout(0, i, 0));
+    ASSERT_THAT(Strip(1), IsAbout(100, 100, 100));
+    for (int k = 0; k < std::ssize(kept); ++k) ASSERT_THAT(Strip(2 + k), IsAbout(0, 4 * k, 0));
+    if (i % 4 == 0) kept.push_back(passing);
   }
 }
 
-TEST_F(GlesRendererTest, DrawsAgainOnlyWhenTheListOrAPageHasChanged) {
+TEST_F(GlesRendererTest, PicturesThatHaveNoRoomAreDrawnCoarserAndTheFrameStillComesToRest) {
+  const int count = TextureLayers::COUNT + 3;
+  // Each takes most of a layer.
+  for (uint8_t i = 0; i < count; ++i) AddStrip(i, {MakePicture({i, 0, 0, 255}, 700)});
+  renderer.DrawComplete(list);
+  for (int i = 0; i < count; ++i) EXPECT_THAT(Strip(i), IsAbout(i, 0, i < 3 ? 20 : 0)) << i;
+  EXPECT_FALSE(renderer.Draw(list));
+}
+
+TEST_F(GlesRendererTest, DrawsAgainOnlyWhenTheListOrATextureHasChanged) {
   const auto glyphs = std::make_shared<CoverageTexture>();
   const auto paint = [&](uint8_t coverage) {
     glyphs->Restart();
@@ -121,23 +160,18 @@ TEST_F(GlesRendererTest, DrawsAgainOnlyWhenTheListOrAPageHasChanged) {
   EXPECT_THAT(Strip(0), IsAbout(100, 100, 100));
   renderer.Invalidate();
   EXPECT_TRUE(renderer.Draw(list));
-
-  // Without waiting, a page shows some frames later.
-  AddStrip(1, {MakePage(0, 0, 90)});
-  while (!renderer.Draw(list) || Strip(1)[2] == 0) std::this_thread::yield();
-  EXPECT_THAT(Strip(1), IsAbout(0, 0, 90));
   EXPECT_FALSE(renderer.Draw(list));
 }
 
-TEST_F(GlesRendererTest, AnUnreadablePageIsLoggedOnceAndLeftOut) {
-  const auto missing = std::make_shared<Texture>(folder.Path() / "missing.png");
-  AddStrip(0, {missing.get()});
-  AddStrip(1, {MakePage(0, 0, 90)});
+TEST_F(GlesRendererTest, AnUnreadablePictureIsLoggedOnceAndLeftOut) {
+  AddStrip(0, {MakePicture({90, 0, 0, 255})});
+  AddStrip(1, {MakePicture({0, 0, 90, 255})});
+  std::filesystem::resize_file(files.front().path, 5);
   renderer.DrawComplete(list);
   renderer.DrawComplete(list);
   EXPECT_THAT(Strip(0), IsAbout(255, 255, 255));
   EXPECT_THAT(Strip(1), IsAbout(0, 0, 90));
-  EXPECT_EQ(log.Count("missing.png"), 1);
+  EXPECT_EQ(log.Count("0.pixels"), 1);
   EXPECT_THROW(renderer.SavePng(folder.Path() / "no" / "folder.png"), std::runtime_error);
 }
 

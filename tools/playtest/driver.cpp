@@ -43,7 +43,7 @@ Driver::Driver(const Options& options)
            .dataFolder = _dataFolder.Path(),
            .seed = options.seed,
            .screenSize = options.screenSize,
-           .pacing = AssetStore::Pacing::Repeatable}) {
+           .pacing = options.pacing}) {
   _application.Launch().Forget();
 }
 
@@ -59,7 +59,7 @@ void Driver::RunFrames(int frames) {
 
     if (_isRendering && _graphics->renderer.Draw(list)) {
       _graphics->renderer.Finish();
-      _meter.NoteDrawCalls(_graphics->renderer.DrawCalls());
+      _meter.NoteDrawing(_graphics->renderer.DrawCalls());
     }
   }
 }

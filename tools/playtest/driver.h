@@ -30,6 +30,8 @@ public:
     std::uint64_t seed = 1;
     VirtualClock clock;
     Log::Sink log = Log::WriteToStandardError;
+    // With the real program's, the same calls no longer give the same game.
+    AssetStore::Pacing pacing = AssetStore::Pacing::Repeatable;
   };
 
   // Launches the game; no frame has run yet. Throws without assets, and when the data folder is in use.

@@ -18,7 +18,8 @@ void PerfMeter::EndFrame() {
   _milliseconds.push_back(time.count());
 }
 
-void PerfMeter::NoteDrawCalls(int drawCalls) {
+void PerfMeter::NoteDrawing(int drawCalls) {
+  ++_report.drawnFrames;
   _report.drawCalls = std::max(_report.drawCalls, drawCalls);
 }
 

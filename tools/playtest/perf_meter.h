@@ -15,6 +15,8 @@ struct PerfReport {
   double longest = 0;
   // The most in one frame; 0 when nothing was drawn.
   int drawCalls = 0;
+  // A frame that looks like the one before is not drawn.
+  int drawnFrames = 0;
   // In all the frames together, on the main thread.
   std::uint64_t allocations = 0;
 };
@@ -23,7 +25,7 @@ class PerfMeter {
 public:
   void BeginFrame();
   void EndFrame();
-  void NoteDrawCalls(int drawCalls);
+  void NoteDrawing(int drawCalls);
 
   PerfReport TakeReport();
 

@@ -11,30 +11,35 @@
 namespace magpie {
 namespace {
 
+// Twice what the largest texture takes uncompressed.
+constexpr float MOST_LEVEL_BYTES = 8 << 20;
+
 std::vector<float> GetFour(const Attributes& attributes, std::string_view name) {
   std::vector<float> numbers = attributes.GetFloats(name);
   if (numbers.size() != 4) attributes.Reject(name);
   return numbers;
 }
 
-// The renderer fetches the pixels much later, when nobody could be told of a fault, so they are checked here.
-std::shared_ptr<Texture> ReadPage(const Attributes& page, const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / page.GetString("file");
-  if (fmt::to_string(Checksum(ReadWholeFile(file))) != page.GetString("checksum")) {
-    throw std::runtime_error(fmt::format("the page {} is damaged", file.string()));
+// Where a texture's levels lie, when the first starts there.
+StoredTexture::Offsets ReadOffsets(const Attributes& attributes, uint32_t start) {
+  const std::vector<float> lengths = attributes.GetFloats("bytes");
+  if (lengths.size() != Texture::DETAIL_LEVELS) attributes.Reject("bytes");
+  StoredTexture::Offsets offsets{start};
+  for (size_t level = 0; level < lengths.size(); ++level) {
+    if (!(lengths[level] > 0 && lengths[level] < MOST_LEVEL_BYTES)) attributes.Reject("bytes");
+    offsets[level + 1] = offsets[level] + static_cast<uint32_t>(lengths[level]);
   }
-  return std::make_shared<Texture>(file);
+  return offsets;
 }
 
-Sprite ReadSprite(const Attributes& attributes, const Texture& page) {
-  constexpr float PAGE_SIZE = Texture::SIZE;
-  Sprite sprite{.name = attributes.GetString("name"), .texture = &page};
+Sprite ReadSprite(const Attributes& attributes, const Texture& texture) {
+  Sprite sprite{.name = attributes.GetString("name"), .texture = &texture};
 
   const std::vector<float> rect = GetFour(attributes, "rect");
   sprite.size = {rect[2], rect[3]};
   if (sprite.size.x <= 0 || sprite.size.y <= 0) attributes.Reject("rect");
-  sprite.uvBottomLeft = Vec2(rect[0], rect[1] + sprite.size.y) / PAGE_SIZE;
-  sprite.uvTopRight = Vec2(rect[0] + sprite.size.x, rect[1]) / PAGE_SIZE;
+  sprite.uvBottomLeft = Vec2(rect[0], rect[1] + sprite.size.y) / texture.Size();
+  sprite.uvTopRight = Vec2(rect[0] + sprite.size.x, rect[1]) / texture.Size();
 
   sprite.pivot = attributes.GetVec2("pivot", sprite.pivot);
   sprite.pixelsPerUnit = attributes.GetFloat("ppu");
@@ -54,19 +59,26 @@ std::shared_ptr<Asset> Atlas::Decode(const AssetFile& file) {
   const XmlElement root = XmlElement::Parse(file.bytes);
   if (root.name != "atlas") throw std::runtime_error("it is not an atlas");
 
-  auto atlas = std::make_shared<Atlas>();
-  for (const XmlElement& page : root.children) {
-    const Texture& texture = *atlas->_pages.emplace_back(ReadPage(page.attributes, file.path.parent_path()));
-    for (const XmlElement& element : page.children) {
+  // The renderer fetches the pixels much later, when nobody could be told of a fault, so they are checked
+  // here.
+  const std::filesystem::path pixels = std::filesystem::path(file.path).replace_extension(".pixels");
+  if (fmt::to_string(Checksum(ReadWholeFile(pixels))) != root.attributes.GetString("checksum")) {
+    throw std::runtime_error(fmt::format("{} is damaged", pixels.string()));
+  }
+
+  auto atlas = std::make_shared<Atlas>(pixels);
+  StoredTexture::Offsets offsets{};
+  for (const XmlElement& stored : root.children) {
+    const Vec2 size = stored.attributes.GetVec2("size");
+    if (!Rect{Vec2(1), Vec2(Texture::LONGEST_SIDE)}.Contains(size)) stored.attributes.Reject("size");
+    offsets = ReadOffsets(stored.attributes, offsets.back());
+    const Texture& texture = atlas->_textures.emplace_back(size.x, size.y, atlas->_pixels, offsets);
+    for (const XmlElement& element : stored.children) {
       const Sprite sprite = ReadSprite(element.attributes, texture);
       atlas->_sprites.emplace(sprite.name, sprite);
     }
   }
   return atlas;
-}
-
-void Atlas::OnLoaded() {
-  for (const auto& page : _pages) page->Announce();
 }
 
 }  // namespace magpie

@@ -1,4 +1,4 @@
-// A picture on a page of an atlas.
+// A picture of an atlas.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ struct Sprite {
 
   std::string name;
   const Texture* texture = nullptr;
-  // The page coordinates (0 to 1, from the page's top left) of the picture's bottom left and top right.
+  // The texture's coordinates (0 to 1, from its top left) of the picture's bottom left and top right.
   Vec2 uvBottomLeft{0};
   Vec2 uvTopRight{0};
   // Pixels.

@@ -1,35 +1,54 @@
-// One square page of pictures. The engine only says where its pixels are; the renderer fetches them when it
-// needs them, and may forget and fetch them again. A texture is owned through std::shared_ptr.
+// The pixels of one picture, or of a page of glyphs. The engine only says where they are: the renderer
+// fetches them when a frame shows them, and may forget and fetch them again.
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
+#include <cstdint>
+
+#include "engine/core/math.h"
 
 namespace magpie {
 
 class CoverageTexture;
+class StoredTexture;
 
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture {
 public:
-  static constexpr int SIZE = 1024;
+  static constexpr int LONGEST_SIDE = 1024;
+  // Level n is the picture halved n times.
+  static constexpr int DETAIL_LEVELS = 5;
 
-  // A PNG with straight alpha.
-  explicit Texture(std::filesystem::path file) : _file(std::move(file)) {}
+  // Where the renderer has put a level. Keeping this here saves it a look-up for every sprite of every frame;
+  // so only one renderer may ever draw a texture.
+  struct Place {
+    // Tells the layer's present contents from earlier ones; 0 is none of them.
+    uint32_t lease = 0;
+    int layer = 0;
+    int x = 0;
+    int y = 0;
+    uint32_t shownFrame = 0;
+  };
+
+  Texture(int width, int height) : _width(width), _height(height) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
   virtual ~Texture() = default;
 
-  const std::filesystem::path& File() const { return _file; }
-  // Null unless the pixels are painted while the game runs.
+  // Pixels, at level 0.
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vec2 Size() const { return {_width, _height}; }
+
+  // Null for the other kind.
+  virtual const StoredTexture* AsStored() const { return nullptr; }
   virtual const CoverageTexture* AsCoverage() const { return nullptr; }
 
-  // Says that the page will be drawn soon, so that the renderer can fetch it ahead of time.
-  void Announce() const;
-  // The pages announced since the last call.
-  static std::vector<std::shared_ptr<const Texture>> TakeAnnounced();
+  Place& PlaceOf(int level) const { return _places[level]; }
 
 private:
-  std::filesystem::path _file;
+  int _width;
+  int _height;
+  mutable std::array<Place, DETAIL_LEVELS> _places;
 };
 
 }  // namespace magpie

@@ -4,7 +4,7 @@
 
 namespace magpie {
 
-CoverageTexture::CoverageTexture() : Texture({}), _pixels(SIZE * SIZE) {}
+CoverageTexture::CoverageTexture() : Texture(SIZE, SIZE), _pixels(SIZE * SIZE) {}
 
 void CoverageTexture::Write(const PixelArea& area, int margin, std::span<const uint8_t> rows) {
   const int innerWidth = area.width - 2 * margin;

@@ -7,19 +7,14 @@
 #include <vector>
 
 #include "engine/assets/texture.h"
+#include "engine/render/pixel_area.h"
 
 namespace magpie {
 
-// Whole pixels, from the top left.
-struct PixelArea {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
 class CoverageTexture final : public Texture {
 public:
+  static constexpr int SIZE = LONGEST_SIDE;
+
   CoverageTexture();
 
   const CoverageTexture* AsCoverage() const override { return this; }

@@ -12,7 +12,8 @@ constexpr size_t RESERVED_VERTICES = 1 << 15;
 constexpr size_t RESERVED_RUNS = 1 << 12;
 constexpr size_t RESERVED_TEXTS = 128;
 
-// The most page pixels to a screen pixel. Below 2 a bilinear filter skips none of them, so nothing shimmers.
+// The most texture pixels to a screen pixel. Below 2 a bilinear filter skips none of them, so nothing
+// shimmers.
 constexpr float MAX_MINIFICATION = 1.75f;
 // For a sprite of fewer screen pixels, the triangles of its outline cost more than the clear corners they
 // save.
@@ -26,11 +27,11 @@ Rect BoundsOf(std::span<const Vertex> corners) {
 
 int LevelFor(float minification) {
   int level = 0;
-  while (level + 1 < DrawList::DETAIL_LEVELS && minification > MAX_MINIFICATION * (1 << level)) ++level;
+  while (level + 1 < Texture::DETAIL_LEVELS && minification > MAX_MINIFICATION * (1 << level)) ++level;
   return level;
 }
 
-// Goes by the less reduced of the page's two directions, so that a squeezed picture does not blur. A flat
+// Goes by the less reduced of the texture's two directions, so that a squeezed picture does not blur. A flat
 // triangle tells nothing.
 std::optional<int> DetailLevel(const Paint& paint, const Vertex& a, const Vertex& b, const Vertex& c) {
   if (!paint.texture || paint.texture->AsCoverage()) return 0;
@@ -39,11 +40,11 @@ std::optional<int> DetailLevel(const Paint& paint, const Vertex& a, const Vertex
   const Vec2 ac = c.position - a.position;
   const float doubleArea = std::abs(Cross(ab, ac));
   if (doubleArea < 1) return std::nullopt;
-  const Vec2 uvB = b.uv - a.uv;
-  const Vec2 uvC = c.uv - a.uv;
+  const Vec2 uvB = (b.uv - a.uv) * paint.texture->Size();
+  const Vec2 uvC = (c.uv - a.uv) * paint.texture->Size();
   const float slope =
       std::sqrt(std::min(SqrLength(ac * uvB.x - ab * uvC.x), SqrLength(ac * uvB.y - ab * uvC.y)));
-  return LevelFor(slope * Texture::SIZE / doubleArea);
+  return LevelFor(slope / doubleArea);
 }
 
 }  // namespace

@@ -23,16 +23,13 @@ struct Paint {
   const Material* material = nullptr;
   // A promise that nothing shines through, which saves the blending.
   bool isOpaque = false;
-  // Screen pixels to a page pixel, for the parts of a picture that must look equally sharp however each is
+  // Screen pixels to a texture pixel, for the parts of a picture that must look equally sharp however each is
   // stretched. 0 leaves it to be worked out from the corners.
   float scale = 0;
 };
 
 class DrawList {
 public:
-  // Level n of a page is the page halved n times.
-  static constexpr int DETAIL_LEVELS = 5;
-
   // Consecutive triangles that are painted alike.
   struct Run {
     const Texture* texture = nullptr;
@@ -81,7 +78,7 @@ public:
   void AddPolygon(const Paint& paint, std::span<const Vertex> corners);
   // Triangles that are out of view are skipped.
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
-  // A rectangle of some local space; `uv` holds the page coordinates of its two corners.
+  // A rectangle of some local space; `uv` holds the texture's coordinates of its two corners.
   void AddQuad(const Paint& paint, const Rect& rect, const Rect& uv, const Affine& toScreen, Color color);
   // The sprite stretched over a rectangle of some local space.
   void AddSprite(const Sprite& sprite, const Rect& rect, const Affine& toScreen, Color color,

@@ -27,7 +27,7 @@ inline PackedColor Pack(Color color) {
 
 struct Vertex {
   Vec2 position{0};
-  // From 0 to 1, from the page's top left.
+  // From 0 to 1, from the texture's top left.
   Vec2 uv{0};
   PackedColor color = 0;
 

@@ -6,8 +6,6 @@ namespace magpie {
 namespace {
 
 constexpr float OUTLINE_STEPS_PER_PIXEL = 4;
-// Rows come in a few heights, so that glyphs of about one height share them.
-constexpr int ROW_STEP = 8;
 // Clear pixels around a glyph: one for its edge to fade into, and one to keep the filter off its neighbours.
 constexpr int FADE_MARGIN = 1;
 constexpr int MARGIN = FADE_MARGIN + 1;
@@ -16,22 +14,6 @@ constexpr int MARGIN = FADE_MARGIN + 1;
 
 size_t GlyphCache::KeyHash::operator()(const Key& key) const {
   return key.face ^ (uint64_t{key.index} << 32 | uint64_t{key.size} << 16 | key.outlineSteps);
-}
-
-bool GlyphCache::Page::Place(PixelArea& area) {
-  const int height = (area.height + ROW_STEP - 1) / ROW_STEP * ROW_STEP;
-  auto row = std::ranges::find_if(rows, [&](const Row& candidate) {
-    return candidate.height == height && candidate.usedWidth + area.width <= Texture::SIZE;
-  });
-  if (row == rows.end()) {
-    const int top = rows.empty() ? 0 : rows.back().top + rows.back().height;
-    if (top + height > Texture::SIZE) return false;
-    row = rows.insert(rows.end(), {.top = top, .height = height});
-  }
-  area.x = row->usedWidth;
-  area.y = row->top;
-  row->usedWidth += area.width;
-  return true;
 }
 
 const GlyphCache::Picture& GlyphCache::Get(FontFace& face, uint32_t index, int size, float emOutline) {
@@ -47,7 +29,7 @@ const GlyphCache::Picture& GlyphCache::Get(FontFace& face, uint32_t index, int s
 GlyphCache::Entry GlyphCache::Add(FontFace& face, const Key& key) {
   face.Rasterise(key.index, key.size, key.outlineSteps / OUTLINE_STEPS_PER_PIXEL, _bitmap);
   PixelArea area{.width = _bitmap.width + 2 * MARGIN, .height = _bitmap.height + 2 * MARGIN};
-  if (_bitmap.coverage.empty() || std::max(area.width, area.height) > Texture::SIZE) return {};
+  if (_bitmap.coverage.empty() || std::max(area.width, area.height) > CoverageTexture::SIZE) return {};
 
   const size_t page = PlaceOnSomePage(area);
   CoverageTexture& texture = *_pages[page].texture;
@@ -57,7 +39,7 @@ GlyphCache::Entry GlyphCache::Add(FontFace& face, const Key& key) {
   const Vec2 corner(_bitmap.left - FADE_MARGIN, _bitmap.top + FADE_MARGIN - size.y);
   const Vec2 onPage = Vec2(area.x, area.y) + float{MARGIN - FADE_MARGIN};
   const float em = key.size;
-  constexpr float PAGE = Texture::SIZE;
+  constexpr float PAGE = CoverageTexture::SIZE;
   return {.picture = {.page = &texture,
                       .emBounds = {corner / em, (corner + size) / em},
                       .uv = {(onPage + Vec2(0, size.y)) / PAGE, (onPage + Vec2(size.x, 0)) / PAGE}},
@@ -66,7 +48,7 @@ GlyphCache::Entry GlyphCache::Add(FontFace& face, const Key& key) {
 
 size_t GlyphCache::PlaceOnSomePage(PixelArea& area) {
   for (size_t i = 0; i < _pages.size(); ++i) {
-    if (_pages[i].Place(area)) return i;
+    if (_pages[i].room.Place(area)) return i;
   }
   auto page = std::ranges::min_element(_pages, {}, &Page::lastUsedFrame);
   if (_pages.size() < USUAL_PAGES || page->lastUsedFrame == FrameTime::Frame()) {
@@ -74,10 +56,10 @@ size_t GlyphCache::PlaceOnSomePage(PixelArea& area) {
   } else {
     std::erase_if(_entries,
                   [&](const auto& entry) { return entry.second.picture.page == page->texture.get(); });
-    page->rows.clear();
+    page->room.Clear();
     page->texture->Restart();
   }
-  page->Place(area);
+  page->room.Place(area);
   return page - _pages.begin();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/coverage_texture.h"
+#include "engine/render/shelf_packer.h"
 #include "engine/text/font_face.h"
 
 namespace magpie {
@@ -42,18 +43,10 @@ private:
   struct KeyHash {
     size_t operator()(const Key& key) const;
   };
-  struct Row {
-    int top = 0;
-    int height = 0;
-    int usedWidth = 0;
-  };
   struct Page {
-    std::shared_ptr<CoverageTexture> texture = std::make_shared<CoverageTexture>();
-    std::vector<Row> rows;
+    std::unique_ptr<CoverageTexture> texture = std::make_unique<CoverageTexture>();
+    ShelfPacker room{CoverageTexture::SIZE};
     int64_t lastUsedFrame = 0;
-
-    // Sets the position of the area; false when there is no room for its size.
-    bool Place(PixelArea& area);
   };
   struct Entry {
     Picture picture;

@@ -5,17 +5,14 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include "engine/assets/texture.h"
 #include "platform/gles/batches.h"
-#include "platform/gles/page_cache.h"
 #include "platform/gles/shader_program.h"
+#include "platform/gles/texture_cache.h"
 
 namespace magpie {
 namespace {
 
 constexpr Color BAR_COLOR{0.09f, 0.16f, 0.25f};
-// A short pause is less of a jolt than a frame with holes in it.
-constexpr int MAX_HELD_FRAMES = 15;
 
 void Clear(const Rect& rect, Color color) {
   if (rect.IsEmpty()) return;
@@ -45,7 +42,7 @@ struct GlesRenderer::State {
   ShaderProgram colored{ShaderProgram::Kind::Colored};
   ShaderProgram textured{ShaderProgram::Kind::Textured};
   ShaderProgram shaded{ShaderProgram::Kind::Shaded};
-  PageCache pages;
+  TextureCache textures;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
 
@@ -53,7 +50,6 @@ struct GlesRenderer::State {
   std::vector<Batch> batches;
   DrawList::Picture shown;
   bool isShownStale = true;
-  int heldFrames = 0;
   bool hasDrawn = false;
   bool isWarm = false;
 };
@@ -118,25 +114,21 @@ void GlesRenderer::State::WarmUp() {
   isWarm = true;
 }
 
-// Moves the vertices from pixels and pages to the screen's and the array texture's coordinates.
+// Moves the vertices from pixels and single textures to the screen's and the array texture's coordinates.
 void GlesRenderer::State::PlaceVertices(const DrawList::Picture& picture) {
-  constexpr float PIXEL = 1.0f / Texture::SIZE;
   const Vec2 toUnit = 2.0f / picture.screenSize;
   vertices.clear();
   vertices.reserve(picture.vertices.capacity());
   for (const DrawList::Run& run : picture.runs) {
-    const PageSlots::Slot* slot = run.texture ? pages.Locate(*run.texture, run.detailLevel) : &pages.White();
-    if (!slot) {
+    const auto mapping = run.texture ? textures.Locate(*run.texture, run.detailLevel) : TextureCache::WHITE;
+    if (!mapping) {
       // Vertices that all lie on one point draw nothing.
       vertices.resize(vertices.size() + run.vertexCount);
       continue;
     }
-    const float side = slot->side * PIXEL;
-    const Vec2 corner = Vec2(slot->x, slot->y) * PIXEL;
     for (const Vertex& vertex : std::span(picture.vertices).subspan(vertices.size(), run.vertexCount)) {
-      const Vec2 uv = run.texture ? vertex.uv : Vec2(0.5f);
-      vertices.push_back({vertex.position * toUnit - 1.0f, corner + uv * side,
-                          static_cast<float>(slot->layer), vertex.color, run.shade});
+      vertices.push_back({vertex.position * toUnit - 1.0f, mapping->corner + vertex.uv * mapping->size,
+                          static_cast<float>(mapping->layer), vertex.color, run.shade});
     }
   }
 }
@@ -148,20 +140,16 @@ GlesRenderer::~GlesRenderer() = default;
 bool GlesRenderer::Draw(const DrawList& list) {
   State& state = *_state;
   if (state.hasDrawn && !state.isWarm) state.WarmUp();
-  for (const auto& page : Texture::TakeAnnounced()) state.pages.ReadAhead(*page);
 
   const DrawList::Picture& picture = list.GetPicture();
-  const PageCache::Status status = state.pages.Prepare(picture.runs, PageCache::Patience::TakeWhatIsReady);
-  state.isShownStale |= status.hasChanged;
-  state.heldFrames = status.hasGaps ? state.heldFrames + 1 : 0;
-  if (status.hasGaps && state.heldFrames <= MAX_HELD_FRAMES) return false;
+  state.isShownStale |= state.textures.Prepare(picture.runs, TextureCache::Effort::OneFrame);
   if (!state.isShownStale && picture == state.shown) return false;
   state.Render(picture);
   return true;
 }
 
 void GlesRenderer::DrawComplete(const DrawList& list) {
-  _state->pages.Prepare(list.GetPicture().runs, PageCache::Patience::WaitForAll);
+  _state->textures.Prepare(list.GetPicture().runs, TextureCache::Effort::Unlimited);
   _state->Render(list.GetPicture());
 }
 

@@ -1,6 +1,6 @@
-// Draws draw lists with OpenGL ES 3, in very few calls: every page lies in one array texture. The context
-// must be current from construction to destruction, and needs no depth or stencil buffer. A page that cannot
-// be read is logged once, and its pictures are left out.
+// Draws draw lists with OpenGL ES 3, in very few calls: all that a frame shows lies in one array texture. The
+// context must be current from construction to destruction, and needs no depth or stencil buffer. Pictures
+// that cannot be read are left out, and the first is logged.
 #pragma once
 
 #include <filesystem>
@@ -16,11 +16,10 @@ public:
   GlesRenderer();
   ~GlesRenderer();
 
-  // False when it drew nothing and the buffers must not be swapped: the frame is the same as the last, or the
-  // last is kept up for a moment while pages are read. A page may show blurred until its finer level is
-  // there.
+  // False when it drew nothing and the buffers must not be swapped: the frame is the same as the last. Of
+  // very many new pictures, some are blurred for the first few frames.
   bool Draw(const DrawList& list);
-  // Waits for every page that the frame shows, and always draws.
+  // Makes every picture sharp at once, and always draws.
   void DrawComplete(const DrawList& list);
   // The next frame is drawn even if nothing has changed; for a window whose contents were lost.
   void Invalidate();

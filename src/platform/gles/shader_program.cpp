@@ -31,7 +31,7 @@ void main() {
 )";
 
 constexpr const char* FRAGMENT_SHADER = R"(
-uniform lowp sampler2DArray pages;
+uniform lowp sampler2DArray layers;
 in vec2 vUv;
 in vec4 vColor;
 flat in float vLayer;
@@ -41,7 +41,7 @@ out vec4 result;
 void main() {
   result = vColor;
 #ifdef TEXTURED
-  result *= texture(pages, vec3(vUv, vLayer));
+  result *= texture(layers, vec3(vUv, vLayer));
 #endif
 #ifdef SHADED
   result.rgb = mix(result.rgb, vec3(dot(result.rgb, vShade.rgb)), vShade.a);

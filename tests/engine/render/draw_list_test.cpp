@@ -16,7 +16,7 @@ protected:
                  Color::White());
   }
 
-  Texture page{"page.png"};
+  Texture page{1024, 1024};
   DrawList list;
   const DrawList::Picture& picture = list.GetPicture();
 };
@@ -43,7 +43,7 @@ TEST_F(DrawListTest, TheDetailLevelFollowsTheSizeOnScreen) {
     float degrees;
     int level;
   } cases[] = {{{2000, 2000}, 0, 0}, {{700, 700}, 0, 0},  {{512, 512}, 0, 1},
-               {{256, 256}, 30, 2},  {{100, 1024}, 0, 0}, {{4, 4}, 0, DrawList::DETAIL_LEVELS - 1}};
+               {{256, 256}, 30, 2},  {{100, 1024}, 0, 0}, {{4, 4}, 0, Texture::DETAIL_LEVELS - 1}};
   for (const auto& example : cases) {
     AddPage({Vec2(0), example.size}, example.degrees);
     EXPECT_EQ(picture.runs.back().detailLevel, example.level) << ToString(example.size);

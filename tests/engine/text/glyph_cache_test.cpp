@@ -16,7 +16,8 @@ constexpr uint32_t GLYPHS = 100;
 std::vector<uint8_t> PixelsOf(const GlyphCache::Picture& picture) {
   std::vector<uint8_t> pixels;
   if (!picture.page) return pixels;
-  const Rect area{picture.uv.min * float{Texture::SIZE}, picture.uv.max * float{Texture::SIZE}};
+  const Rect area{picture.uv.min * float{CoverageTexture::SIZE},
+                  picture.uv.max * float{CoverageTexture::SIZE}};
   for (int y = area.max.y; y < area.min.y; ++y) {
     const auto row = picture.page->AsCoverage()->Row(y).subspan(area.min.x, area.Width());
     pixels.insert(pixels.end(), row.begin(), row.end());

@@ -32,7 +32,7 @@ protected:
     Get<Image>("it").SetSprite(sprite);
   }
 
-  std::shared_ptr<Texture> page = std::make_shared<Texture>("page.png");
+  std::shared_ptr<Texture> page = std::make_shared<Texture>(1024, 1024);
   Sprite plain{.texture = page.get(), .uvTopRight{1, 1}, .size{100, 50}};
   Sprite sliced{.texture = page.get(), .uvTopRight{1, 1}, .size{100, 100}, .border{40, 40, 40, 40}};
 };

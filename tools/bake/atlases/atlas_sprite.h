@@ -13,11 +13,10 @@ class Svg;
 
 struct AtlasSprite {
   std::string name;
-  Bitmap bitmap;     // At most a page wide and high.
+  Bitmap bitmap;     // Its sides are at most Texture::LONGEST_SIDE.
   Vec2 pivot{0.5f};  // As a share of the size, from the bottom left corner.
   float pixelsPerUnit = 100;
   Sprite::Border border;
-  int group = 0;  // Groups are packed in ascending order, each on as few pages as it can be.
 
   // Further names of the same sprite.
   std::vector<std::string> aliases;

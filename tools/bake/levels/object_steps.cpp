@@ -17,8 +17,6 @@ namespace magpie::bake {
 namespace {
 
 constexpr std::string_view ATLAS = "atlas_object";
-// The kinds of one world, or of one challenge, differ only in the last two digits and stay on the same pages.
-constexpr int IDS_PER_GROUP = 100;
 
 // Centred, and with a clear rim that lets the filter soften an edge along the picture's bounds.
 AtlasSprite Draw(std::string name, const Picture& picture, float scale) {
@@ -39,7 +37,6 @@ void BakeAtlas(Job& job) {
   job.ForEach(sprites.size(), [&](size_t i) {
     const ObjectKind& kind = kinds.All()[i];
     sprites[i] = Draw(fmt::to_string(kind.id), *kind.picture, kind.scale);
-    sprites[i].group = kind.id / IDS_PER_GROUP;
   });
   sprites.push_back(Draw("shadow", pictures.Shadow(), 1));
   WriteAtlas(job, ATLAS, sprites);
@@ -51,7 +48,8 @@ std::string Text(Vec2 v) {
 
 Element UseForObject(const ObjectKind& kind) {
   const Rect shadow = kind.Shadow();
-  return {"use", kind.where,
+  return {"use",
+          kind.where,
           {{"piece", "level_object"},
            {"name", fmt::to_string(kind.id)},
            {"sprite", fmt::format("{}/{}", ATLAS, kind.id)},
@@ -80,13 +78,17 @@ void BakeTemplates(Job& job) {
   const ObjectKinds kinds(job, pictures);
   for (const ObjectKind& kind : kinds.All()) {
     if (!index.HasString(fmt::format("Gameplay/Object_{}", kind.id))) {
-      job.Report(BakeError(kind.where, "{} has no name: add Object_{} to strings/Gameplay/", kind.name, kind.id));
+      job.Report(
+          BakeError(kind.where, "{} has no name: add Object_{} to strings/Gameplay/", kind.name, kind.id));
     }
     write(UseForObject(kind));
   }
   for (const int id : WorldIds(job.List("worlds", ".xml"))) {
-    write({"use", fmt::format("worlds/{}.xml", id),
-           {{"piece", "background"}, {"name", LevelExtension::GetBackgroundKey(id)}, {"scenery", SceneryKey(id)}}});
+    write({"use",
+           fmt::format("worlds/{}.xml", id),
+           {{"piece", "background"},
+            {"name", LevelExtension::GetBackgroundKey(id)},
+            {"scenery", SceneryKey(id)}}});
   }
 }
 

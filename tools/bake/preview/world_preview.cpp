@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "bake/atlases/atlas_writer.h"
 #include "bake/levels/level_rules.h"
 #include "bake/pipeline/job.h"
 #include "bake/preview/arguments.h"
@@ -145,14 +144,6 @@ void CheckWorld(Job& job, int id) {
   const World world = ReadWorld(job, pictures, id);
   const WorldTextures textures(job, world);
   for (int area = 0; area < AREA_COUNT; ++area) PrintArea(world, textures, area);
-  const int pages = CountPages(textures.Sprites());
-  fmt::print("atlas: {} of {} pages; the dearest: {}\n", pages, WorldTextures::PAGE_BUDGET,
-             textures.Dearest());
-  for (int area = 0; area < AREA_COUNT; ++area) {
-    fmt::print("atlas: area {} needs {} of {} pages\n", area, textures.PagesOfArea(area),
-               WorldTextures::AREA_PAGE_BUDGET);
-  }
-  textures.CheckBudget(job, id, pages);
 
   const ObjectKinds kinds(job, pictures);
   Cover cover(world);

@@ -19,12 +19,14 @@ struct WorldCards {
 };
 
 // A picture that nothing asks for is not even painted.
-void AddCard(std::vector<AtlasSprite>& sprites, const std::set<std::string>& names, int group, const std::function<Bitmap()>& paint) {
+void AddCard(std::vector<AtlasSprite>& sprites, const std::set<std::string>& names,
+             const std::function<Bitmap()>& paint) {
   if (names.empty()) return;
-  sprites.push_back({.name = *names.begin(), .bitmap = paint(), .group = group, .aliases = {std::next(names.begin()), names.end()}});
+  sprites.push_back(
+      {.name = *names.begin(), .bitmap = paint(), .aliases = {std::next(names.begin()), names.end()}});
 }
 
-// A world has two level cards, which share a page: its own, and one for a second level of a type on it.
+// A world has two level cards: its own, and one for a second level of a type on it.
 WorldCards PaintCards(Job& job, int id, std::span<const LevelData::LevelEntry> rows) {
   std::set<int> mapsWithAreas;
   std::array<std::set<std::string>, 2> cardNames;
@@ -34,19 +36,20 @@ WorldCards PaintCards(Job& job, int id, std::span<const LevelData::LevelEntry> r
     std::set<int>& maps = mapsByType[level.type];
     if (!maps.insert(level.map).second) continue;
     for (const LevelData::LevelEntry& row : rows) {
-      if (row.levelType == level.type && row.mapId == level.map) cardNames[(maps.size() - 1) % cardNames.size()].merge(LevelCardNames(row));
+      if (row.levelType == level.type && row.mapId == level.map)
+        cardNames[(maps.size() - 1) % cardNames.size()].merge(LevelCardNames(row));
     }
   }
 
   PictureLibrary pictures(job);
   const World world = ReadWorld(job, pictures, id);
   WorldCards cards;
-  AddCard(cards.levels, cardNames[0], id, [&] { return PaintLevelCard(job, world, world.focus); });
-  AddCard(cards.levels, cardNames[1], id, [&] { return PaintLevelCard(job, world, world.areaFocus.back()); });
+  AddCard(cards.levels, cardNames[0], [&] { return PaintLevelCard(job, world, world.focus); });
+  AddCard(cards.levels, cardNames[1], [&] { return PaintLevelCard(job, world, world.areaFocus.back()); });
   for (int area = 0; area < AREA_COUNT; ++area) {
     std::set<std::string> names;
     for (const int map : mapsWithAreas) names.insert(fmt::format("area_{}_{}", map, area + 1));
-    AddCard(cards.areas, names, id, [&] { return PaintAreaCard(job, world, area); });
+    AddCard(cards.areas, names, [&] { return PaintAreaCard(job, world, area); });
   }
   return cards;
 }

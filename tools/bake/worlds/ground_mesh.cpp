@@ -34,7 +34,8 @@ public:
                              .isOpaque = isOpaque};
     std::map<std::array<float, 4>, uint16_t> known;
     for (const Corner& corner : triangles) {
-      const auto [entry, isNew] = known.try_emplace({corner.position.x, corner.position.y, corner.nudge.x, corner.nudge.y}, known.size());
+      const auto [entry, isNew] = known.try_emplace(
+          {corner.position.x, corner.position.y, corner.nudge.x, corner.nudge.y}, known.size());
       if (isNew) _scenery.corners.push_back(corner);
       _scenery.indices.push_back(entry->second);
       piece.bounds = piece.bounds.Union({corner.position, corner.position});
@@ -70,24 +71,27 @@ void AddPlain(MeshWriter& writer, const Region& region, Color color) {
   });
 }
 
-// A page cannot repeat one of its sprites, so the mesh is cut wherever the pattern starts again.
+// The renderer cannot repeat a sprite, so the mesh is cut wherever the pattern starts again.
 void AddPatterned(MeshWriter& writer, const Region& region, const GroundPaint& paint, int sprite) {
   const Affine toWorld = Affine::From(Vec2(0), paint.patternAngle);
-  ForEachCell(region.Transformed(toWorld.Inverse()), paint.pattern->Frame().Size(), [&](const Rect& cell, const std::vector<Vec2>& points) {
-    std::vector<Corner> corners;
-    corners.reserve(points.size());
-    for (const Vec2 point : points) {
-      corners.push_back({toWorld.Point(point), Vec2(0), (point - cell.min) / cell.Size(), Pack(Color::White())});
-    }
-    writer.Add(corners, true, sprite);
-  });
+  ForEachCell(region.Transformed(toWorld.Inverse()), paint.pattern->Frame().Size(),
+              [&](const Rect& cell, const std::vector<Vec2>& points) {
+                std::vector<Corner> corners;
+                corners.reserve(points.size());
+                for (const Vec2 point : points) {
+                  corners.push_back({toWorld.Point(point), Vec2(0), (point - cell.min) / cell.Size(),
+                                     Pack(Color::White())});
+                }
+                writer.Add(corners, true, sprite);
+              });
 }
 
 Vec2 Outwards(Vec2 from, Vec2 to) {
   return Vec2(to.y - from.y, from.x - to.x) / Distance(from, to);
 }
 
-// The direction in which a corner moves when the edges on both sides of it move out by 1; sharp ones move less.
+// The direction in which a corner moves when the edges on both sides of it move out by 1; sharp ones move
+// less.
 Vec2 Miter(Vec2 before, Vec2 corner, Vec2 after) {
   constexpr float LEAST_DIVISOR = 0.5f;
   const Vec2 first = Outwards(before, corner), second = Outwards(corner, after);
@@ -112,7 +116,8 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
       const Vec2 fromOut = Miter(at(i - 1), from, to), toOut = Miter(from, to, at(i + 2));
       const Corner a{from, fromOut * start, Vec2(0), color}, b{from, fromOut * FRINGE_END};
       const Corner c{to, toOut * FRINGE_END}, d{to, toOut * start, Vec2(0), color};
-      std::vector<Corner>& cell = cells[{std::lround(middle.y / CELL_SIZE), std::lround(middle.x / CELL_SIZE)}];
+      std::vector<Corner>& cell =
+          cells[{std::lround(middle.y / CELL_SIZE), std::lround(middle.x / CELL_SIZE)}];
       cell.insert(cell.end(), {a, b, c, a, c, d});
     }
   }
@@ -121,7 +126,8 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
 
 }  // namespace
 
-void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, int sortingOrder, SceneryData& scenery) {
+void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, int sortingOrder,
+                     SceneryData& scenery) {
   const std::vector<Ground::Coat>& coats = ground.Coats();
   std::vector<Region> visible(coats.size());
   Region covered;

@@ -11,22 +11,21 @@ std::string SceneryKey(int world) {
   return fmt::format("scenery_{}", world);
 }
 
-int WriteScenery(Job& job, const World& world) {
+void WriteScenery(Job& job, const World& world) {
   const WorldTextures textures(job, world);
   SceneryData scenery;
   scenery.atlas = fmt::format("atlas_world_{}", world.id);
-  const int pages = WriteAtlas(job, scenery.atlas, textures.Sprites());
-  textures.CheckBudget(job, world.id, pages);
+  WriteAtlas(job, scenery.atlas, textures.Sprites());
 
   AddGroundMeshes(world.ground, textures, World::GROUND_ORDER, scenery);
   for (const Prop& prop : world.props) {
     for (const int tile : textures.Tiles(*prop.picture)) {
       const Rect bounds = prop.transform.Bounds(textures.Sprites()[tile].Bounds());
-      if (bounds.Overlaps(GroundRect())) scenery.pieces.push_back({bounds, prop.transform, prop.sortingOrder, tile});
+      if (bounds.Overlaps(GroundRect()))
+        scenery.pieces.push_back({bounds, prop.transform, prop.sortingOrder, tile});
     }
   }
   job.Write(SceneryKey(world.id) + ".scenery", scenery.ToBytes());
-  return pages;
 }
 
 }  // namespace magpie::bake

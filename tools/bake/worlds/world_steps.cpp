@@ -6,7 +6,6 @@
 #include "bake/worlds/picture_library.h"
 #include "bake/worlds/scenery_writer.h"
 #include "bake/worlds/world_reader.h"
-#include "bake/worlds/world_textures.h"
 
 namespace magpie::bake {
 
@@ -14,8 +13,7 @@ void AddWorldSteps(Pipeline& pipeline) {
   for (const int id : WorldIds(pipeline.List("worlds", ".xml"))) {
     pipeline.Add(fmt::format("world_{}", id), Stage::Sources, [id](Job& job) {
       PictureLibrary pictures(job);
-      const int pages = WriteScenery(job, ReadWorld(job, pictures, id));
-      fmt::print("world {} takes {} of {} atlas pages\n", id, pages, WorldTextures::PAGE_BUDGET);
+      WriteScenery(job, ReadWorld(job, pictures, id));
     });
     // A stage later, so that a fault of the world is told once and not for every level too.
     pipeline.Add(fmt::format("levels_{}", id), Stage::Derived, [id](Job& job) { WriteLayouts(job, id); });

@@ -1,8 +1,7 @@
 #include "bake/worlds/world_textures.h"
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
-#include "bake/atlases/atlas_writer.h"
 #include "bake/pipeline/job.h"
 #include "bake/worlds/world_frame.h"
 
@@ -16,15 +15,12 @@ constexpr float SOFTEST_PIXELS_PER_UNIT = 128;
 constexpr float PATTERN_PIXELS_PER_UNIT = 160;
 // One pixel of the smallest mip level. Tiles are cut on this grid, so that neighbours shrink alike.
 constexpr int BLOCK = 4;
-constexpr int LARGEST_TILE = 324;  // Three fit across a page, with their overlap and padding.
-// The atlas group of what several areas show. An area's own group is its index.
-constexpr int SHARED_GROUP = AREA_COUNT;
+constexpr int LARGEST_TILE = 324;
 
 struct Use {
   const Picture* picture = nullptr;
   float scale = 0;
   bool isPattern = false;
-  int group = SHARED_GROUP;
   Rect rect;
   Bitmap bitmap;
 };
@@ -33,17 +29,10 @@ int RoundUp(int pixels) {
   return (pixels + BLOCK - 1) / BLOCK * BLOCK;
 }
 
-int NearestArea(Vec2 point) {
-  const Vec2 middle = AllAreasRect().Center();
-  return (point.x > middle.x ? 1 : 0) + (point.y > middle.y ? 2 : 0);
-}
-
 std::vector<Use> FindUses(const World& world) {
   std::map<std::string_view, Use> byLabel;
   for (const Prop& prop : world.props) {
     Use& use = byLabel[prop.picture->Label()];
-    const int area = NearestArea(prop.Bounds().Center());
-    use.group = !use.picture || use.group == area ? area : SHARED_GROUP;
     use.picture = prop.picture;
     // A shadow is blurred anyway.
     use.scale =
@@ -101,7 +90,6 @@ WorldTextures::WorldTextures(Job& job, const World& world) {
     } else {
       AddTiles(*use.picture, use.bitmap, use.rect);
     }
-    for (const int tile : _tiles[use.picture]) _sprites[tile].group = use.group;
   }
 }
 
@@ -144,44 +132,6 @@ void WorldTextures::AddPattern(const Picture& picture, const Bitmap& bitmap) {
     }
   }
   AddSprite(picture, std::move(wrapped), BLOCK);
-}
-
-std::string WorldTextures::Dearest() const {
-  constexpr size_t COUNT = 12;
-  std::vector<std::pair<float, std::string_view>> costs;
-  for (const auto& [picture, tiles] : _tiles) {
-    int pixels = 0;
-    for (const int tile : tiles) pixels += _sprites[tile].bitmap.Width() * _sprites[tile].bitmap.Height();
-    costs.emplace_back(static_cast<float>(pixels) / (PAGE_SIZE * PAGE_SIZE), picture->Label());
-  }
-  std::ranges::sort(costs, std::greater());
-  costs.resize(std::min(costs.size(), COUNT));
-  std::vector<std::string> entries;
-  entries.reserve(costs.size());
-  for (const auto& [pages, label] : costs) entries.push_back(fmt::format("{} {:.2f}", label, pages));
-  return fmt::format("{}", fmt::join(entries, ", "));
-}
-
-int WorldTextures::PagesOfArea(int area) const {
-  std::vector<AtlasSprite> shown;
-  std::ranges::copy_if(_sprites, std::back_inserter(shown), [&](const AtlasSprite& sprite) {
-    return sprite.group == area || sprite.group == SHARED_GROUP;
-  });
-  return CountPages(shown);
-}
-
-void WorldTextures::CheckBudget(Job& job, int world, int pages) const {
-  const auto check = [&](std::string_view whose, int taken, int budget) {
-    if (taken <= budget) return;
-    job.Report(BakeError(
-        fmt::format("worlds/{}.xml", world),
-        "{} pictures take {} atlas pages of {}; use fewer colours or smaller sizes of the dearest: {}", whose,
-        taken, budget, Dearest()));
-  };
-  check("its", pages, PAGE_BUDGET);
-  for (int area = 0; area < AREA_COUNT; ++area) {
-    check(fmt::format("area {}'s", area), PagesOfArea(area), AREA_PAGE_BUDGET);
-  }
 }
 
 }  // namespace magpie::bake
