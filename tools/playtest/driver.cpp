@@ -37,9 +37,10 @@ Driver::Driver(const Options& options)
       _saves(_dataFolder.SaveFile()),
       _clock(options.clock),
       _device(_saves, options.seed),
+      _onFrameShown(options.onFrameShown),
       _application(
           {.clock = _clock, .device = _device, .saves = _saves, .preferences = _saves, .audio = _audio},
-          {.assetFolder = FindAssetFolder(),
+          {.assetFolder = options.assetFolder.empty() ? FindAssetFolder() : options.assetFolder,
            .dataFolder = _dataFolder.Path(),
            .seed = options.seed,
            .screenSize = options.screenSize,
@@ -61,6 +62,7 @@ void Driver::RunFrames(int frames) {
       _graphics->renderer.Finish();
       _meter.NoteDrawing(_graphics->renderer.DrawCalls());
     }
+    if (_onFrameShown) _onFrameShown();
   }
 }
 

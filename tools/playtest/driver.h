@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,12 +27,16 @@ class Driver {
 public:
   struct Options {
     std::filesystem::path dataFolder;
+    // Empty for the one beside the program.
+    std::filesystem::path assetFolder;
     Vec2 screenSize = Display::REFERENCE_SIZE;
     std::uint64_t seed = 1;
     VirtualClock clock;
     Log::Sink log = Log::WriteToStandardError;
     // With the real program's, the same calls no longer give the same game.
     AssetStore::Pacing pacing = AssetStore::Pacing::Repeatable;
+    // Called after every frame, when the player would see it. May be empty.
+    std::function<void()> onFrameShown;
   };
 
   // Launches the game; no frame has run yet. Throws without assets, and when the data folder is in use.
@@ -87,6 +92,7 @@ private:
   std::unique_ptr<Graphics> _graphics;
   bool _isRendering = false;
   PerfMeter _meter;
+  std::function<void()> _onFrameShown;
   Application _application;
 };
 

@@ -20,11 +20,6 @@
 namespace magpie::playtest {
 namespace {
 
-// The interface root builds its containers after the player's state has loaded.
-bool HasStarted() {
-  return ViewContainer::FindByName<ActivityContainer>(ConstantUI::ACTIVITIES) != nullptr;
-}
-
 void RequireStarted() {
   if (!HasStarted()) throw std::runtime_error("The game has not started yet: run some frames first");
 }
@@ -70,6 +65,11 @@ void DescribeLevel(const LevelManager& manager, Snapshot& snapshot) {
 }
 
 }  // namespace
+
+// The interface root builds its containers after the player's state has loaded.
+bool HasStarted() {
+  return ViewContainer::FindByName<ActivityContainer>(ConstantUI::ACTIVITIES) != nullptr;
+}
 
 void PlayLevel(int levelType, int levelId) {
   auto* manager = Scene::Current().FindActive<LevelManager>();

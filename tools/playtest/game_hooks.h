@@ -8,6 +8,9 @@ namespace magpie::playtest {
 
 struct Snapshot;
 
+// Whether the player's state is loaded and the interface is up.
+bool HasStarted();
+
 // These start what they ask for; it takes frames to come about. They throw when the game has not got far
 // enough, or has no such thing.
 void PlayLevel(int levelType, int levelId);

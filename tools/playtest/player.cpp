@@ -19,6 +19,7 @@ constexpr int SETTLE_FRAMES = 20;
 // Lets the next step of the tutorial begin; a player who hurries on before that can skip the last.
 constexpr int TUTORIAL_FRAMES = 45;
 constexpr int MOST_DRAGS = 14;
+constexpr int DRAGS_BEFORE_ZOOM = 10;
 // Shares of the view: a spot that no part of the interface covers, and how far one drag goes from it.
 constexpr Vec2 FREE_SPOT{0.5f, 0.45f};
 constexpr Vec2 LONGEST_DRAG{0.45f, 0.4f};
@@ -101,6 +102,8 @@ std::optional<Vec2> Player::BringIntoView(int idOnMap) {
     if (!target) return std::nullopt;
     if (target->clear) return target->point;
     if (!state.dialogs.empty() || state.advert) return std::nullopt;
+    // From afar, the edge of the map stays under the interface however one drags.
+    if (drags == DRAGS_BEFORE_ZOOM) _driver.Pinch(FreeSpot(), reach.x / 2, reach.x);
     _driver.Drag(FreeSpot(), FreeSpot() + Min(Max(FreeSpot() - target->point, -reach), reach));
     _driver.RunFrames(SETTLE_FRAMES);
   }

@@ -139,7 +139,12 @@ Task<> LevelManager::ReturnHome() {
   LeaveLevel();
   co_await TriggerCloseCloud();
   CleanLevel();
-  co_await SingleBehaviour::Of<UIManager>().LoadScreenHomeMenu(LevelType::CLASSIC);
+  try {
+    co_await SingleBehaviour::Of<UIManager>().LoadScreenHomeMenu(LevelType::CLASSIC);
+  } catch (const std::exception& error) {
+    // The clouds open all the same, so that the player can try again.
+    KLog::LogError(error.what());
+  }
   co_await TriggerOpenCloud();
 }
 

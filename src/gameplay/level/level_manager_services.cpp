@@ -94,7 +94,9 @@ void LevelManager::StartCheckOnline() {
 
 Task<> LevelManager::UpdateAtFixedInterval() {
   const DateTime now = Singleton::Of<TimeManager>().Time();
-  if (_lastCheckOnlineTime && now - *_lastCheckOnlineTime <= ONLINE_CHECK_INTERVAL) return {};
+  // Either way, or a clock that is put back would stop the checks for that long.
+  if (_lastCheckOnlineTime && std::chrono::abs(now - *_lastCheckOnlineTime) <= ONLINE_CHECK_INTERVAL)
+    return {};
   _lastCheckOnlineTime = now;
 
   const bool isOffline = !Port<Device>().IsNetworkReachable();

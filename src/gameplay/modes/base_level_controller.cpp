@@ -34,7 +34,11 @@ Task<bool> BaseLevelController::Initialize() {
   try {
     if (!co_await LoadLayout()) co_return false;
     levelProgressData = ObtainProgress();
-    if (!levelProgressData) KLog::LogError("NOT FOUND LEVEL PROGRESS DATA TO PLAY");
+    if (levelProgressData) {
+      co_await FitProgressToLayout();
+    } else {
+      KLog::LogError("NOT FOUND LEVEL PROGRESS DATA TO PLAY");
+    }
     isInitialized = levelProgressData != nullptr;
   } catch (const std::exception& error) {
     KLog::LogError(error.what());
@@ -58,6 +62,19 @@ Task<bool> BaseLevelController::LoadLayout() {
   levelToken.ThrowIfCancelled();
   if (!scriptableLevelData) KLog::LogError("NOT FOUND SCRIPTABLE LEVEL DATA TO PLAY");
   co_return scriptableLevelData != nullptr;
+}
+
+// A save holds its own copy of the placements. After an update they could lie under new scenery, in a closed
+// area, or be objects that the game no longer has, and the map could never be finished.
+Task<> BaseLevelController::FitProgressToLayout() {
+  std::shared_ptr<const ScriptableLevelData> layout;
+  // A map goes on in the variant in which it was begun, as long as that exists.
+  if (levelProgressData->ABMapId != ABMapId) {
+    layout = co_await GameLoader::Load<ScriptableLevelData>(
+        LevelExtension::GetLevelScriptableKey(LevelType, MapId, levelProgressData->ABMapId));
+    levelToken.ThrowIfCancelled();
+  }
+  *levelProgressData = (layout ? layout : scriptableLevelData)->Adopt(*levelProgressData, FindsAtOnce());
 }
 
 std::shared_ptr<PlayerProgressData> BaseLevelController::ObtainProgress() {

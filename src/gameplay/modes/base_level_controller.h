@@ -72,6 +72,7 @@ public:
 protected:
   // The progress to play with, once the layout is there: a fresh one unless the mode saves its own.
   virtual std::shared_ptr<PlayerProgressData> ObtainProgress();
+  virtual int FindsAtOnce() const { return 1; }
 
   // The screen, the background and the targets. False, after the toast, when the controller is uninitialised.
   Task<bool> LoadScene();
@@ -110,6 +111,7 @@ protected:
 
 private:
   Task<bool> LoadLayout();
+  Task<> FitProgressToLayout();
   Task<Handle<Node>> Instantiate(std::string key, Handle<Node> parent);
 };
 

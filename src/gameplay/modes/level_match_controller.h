@@ -19,6 +19,7 @@ public:
 
 private:
   std::shared_ptr<PlayerProgressData> ObtainProgress() override;
+  int FindsAtOnce() const override { return 2; }
   void CollectPair(LevelObject& first, LevelObject& second);
 
   Handle<LevelObject> _selectingObject;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -26,6 +28,38 @@ std::shared_ptr<PlayerProgressData> ScriptableLevelData::ToPlayerZereveProgressD
     }
   }
   return std::make_shared<PlayerProgressData>(mapId, abMapId, inside);
+}
+
+PlayerProgressData ScriptableLevelData::Adopt(const PlayerProgressData& saved, int findsAtOnce) const {
+  const PlayerProgressData whole(mapId, abMapId, findObjects);
+  const int finds = std::min(saved.GetTotalTargetNumber() - saved.RemainTargetNumber(),
+                             whole.RemainTargetNumber() - findsAtOnce);
+
+  // Which targets count as found: those that the save no longer looks for, and early areas before late ones.
+  std::vector<LevelObjectData> targets = whole.TargetObjects.Values();
+  std::ranges::sort(targets, {}, [&](const LevelObjectData& target) {
+    const auto area = std::ranges::find_if(
+        bounders, [&](const auto& entry) { return entry.second.ToRect().Contains(target.Position); });
+    return std::tuple(saved.TargetObjects.contains(target.IdOnMap), std::distance(bounders.begin(), area),
+                      target.IdOnMap);
+  });
+  std::set<int> found;
+  std::map<int, std::vector<int>> unmatchedByKind;
+  for (const LevelObjectData& target : targets) {
+    if (std::ssize(found) + findsAtOnce > finds) break;
+    std::vector<int>& unmatched = unmatchedByKind[target.ObjectId];
+    unmatched.push_back(target.IdOnMap);
+    if (std::ssize(unmatched) < findsAtOnce) continue;
+    found.insert(unmatched.begin(), unmatched.end());
+    unmatched.clear();
+  }
+
+  PlayerProgressData adopted(mapId, abMapId);
+  adopted.ObjectRequirements = whole.ObjectRequirements;
+  for (const auto& [idOnMap, target] : whole.TargetObjects) {
+    if (!found.contains(idOnMap)) adopted.AddObject(target);
+  }
+  return adopted;
 }
 
 void ScriptableLevelData::ExportTargetObject(int mapId, int abMapId, int backgroudId,

@@ -24,6 +24,10 @@ public:
   std::shared_ptr<PlayerProgressData> ToPlayerProgressData() const;
   // The same with only the targets inside the bounds, which may be none.
   std::shared_ptr<PlayerProgressData> ToPlayerZereveProgressData(const Rect& bounds) const;
+  // A saved progress as it has to be to be played on this layout, which an update may have changed since. One
+  // that still fits comes back the same. Otherwise the targets are the layout's and the number of finds is
+  // kept, as far as something is left to find; targets of a kind are found `findsAtOnce` at a time.
+  PlayerProgressData Adopt(const PlayerProgressData& saved, int findsAtOnce) const;
 
   // Replaces the whole layout. Objects of one id are numbered, and areas too, in the order given.
   void ExportTargetObject(int mapId, int abMapId, int backgroudId,

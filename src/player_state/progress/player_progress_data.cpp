@@ -85,7 +85,7 @@ int PlayerProgressData::GetTotalTargetNumber() const {
   for (const auto& [objectId, requirement] : ObjectRequirements) {
     total = SaturatingAdd(total, requirement.Number);
   }
-  return total;
+  return std::max(total, 0);
 }
 
 void PlayerProgressData::Refresh() {

@@ -26,6 +26,7 @@ public:
 
   // How many of that object are still to be found.
   int GetObjectNumber(int objectId) const;
+  // Never negative, whatever a damaged save asks for.
   int GetTotalTargetNumber() const;
   int RemainTargetNumber() const { return static_cast<int>(TargetObjects.size()); }
 

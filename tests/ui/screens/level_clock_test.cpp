@@ -34,9 +34,12 @@ TEST_F(LevelClockTest, OnlyARunningCountdownHasTimeToHandOver) {
 
 TEST_F(LevelClockTest, ADeviceClockThatIsSetBackGivesNoExtraTime) {
   levelClock.StartCountdown(60);
-  clock.Advance(-45s);
-  EXPECT_EQ(levelClock.Read(), 59);
-  EXPECT_EQ(levelClock.Pause(), 60);
+  clock.Advance(10s);
+  EXPECT_EQ(levelClock.Read(), 49);
+  clock.Advance(-1h);
+  EXPECT_EQ(levelClock.Read(), 49);
+  clock.Advance(5s);
+  EXPECT_EQ(levelClock.Pause(), 45);
 }
 
 }  // namespace

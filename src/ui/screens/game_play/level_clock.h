@@ -21,14 +21,18 @@ public:
   bool IsRunning() const { return _mode != Mode::Stopped; }
   bool IsCountingDown() const { return _mode == Mode::Countdown; }
   // What the face of a running clock shows: the whole seconds that are left, or that have gone by.
-  std::int64_t Read() const;
+  std::int64_t Read();
 
 private:
   enum class Mode { Stopped, Countdown, Stopwatch };
 
+  void FollowClockBack();
+
   Mode _mode = Mode::Stopped;
   int _intervalTime = 0;
   DateTime _startTime;
+  // The device's time when the countdown last looked.
+  DateTime _lastSeen;
 };
 
 }  // namespace magpie
