@@ -124,7 +124,11 @@ bool Player::FollowTutorial(const Snapshot& state) {
   const Vec2 middle = Display::Current().Viewport().Center();
   const auto shown = std::ranges::min_element(
       state.targets, {}, [&](const Snapshot::Target& target) { return Distance(target.point, middle); });
-  if (shown != state.targets.end() && (shown->selectable || !shown->clear)) _driver.Tap(shown->point);
+  if (shown == state.targets.end() || !shown->clear) {
+    _driver.Tap(middle);
+  } else if (shown->selectable) {
+    _driver.Tap(shown->point);
+  }
   _driver.RunFrames(TUTORIAL_FRAMES);
   return true;
 }
