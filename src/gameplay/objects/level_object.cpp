@@ -11,6 +11,7 @@
 #include "foundation/utils/k_log.h"
 #include "gameplay/authoring/level_object_design.h"
 #include "gameplay/camera/focus_camera_on_item.h"
+#include "gameplay/camera/input_controller.h"
 #include "gameplay/camera/input_manager.h"
 #include "gameplay/camera/touch_camera.h"
 #include "gameplay/level/level_manager.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int FOUND_VIBRATION_MS = 40;
 constexpr float MAGNET_UNITS_PER_SECOND = 70;
 constexpr float FILL_COLOR_SECONDS = 0.75f;
+constexpr int BURST_FRAMES = 34;
 
 }  // namespace
 
@@ -174,15 +176,23 @@ Task<> LevelObject::FlyToMagnet(Vec2 destination) {
 void LevelObject::PlayCollectedAnimation() {
   switch (_levelManager->LvlType) {
     case LevelType::CHALLENGE_BALLOON:
+      ShowBurst();
       SetActive(false);
       _levelManager->OnFlyingItemReached(_objectId);
       break;
     case LevelType::EVENT_BLACK_WHITE:
+      ShowBurst();
       ColorInAndLand().Forget();
       break;
     default:
       GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>({_objectId, GetNode()});
   }
+}
+
+void LevelObject::ShowBurst() const {
+  SingleBehaviour::Of<InputController>()
+      .SpawnTouch("found_burst", _visual->Position(), BURST_FRAMES)
+      .Forget();
 }
 
 Task<> LevelObject::ColorInAndLand() {

@@ -66,6 +66,7 @@ public:
 private:
   void OnCreated() override;
   void EndFinding();
+  void ShowBurst() const;
   Task<> ColorInAndLand();
 
   BaseObjectVisual* _visual = nullptr;

@@ -1,5 +1,7 @@
 #include "gameplay/objects/world_object_info.h"
 
+#include <algorithm>
+
 #include "engine/scene/camera.h"
 #include "engine/scene/node_tweens.h"
 #include "engine/scene/sprite_renderer.h"
@@ -21,6 +23,10 @@ constexpr Vec2 START_OFFSET{0, 2};
 constexpr Vec2 REST_OFFSET{0, 0.5f};
 constexpr Vec2 LEAVE_OFFSET{0, 2};
 constexpr Vec2 ICON_BOX{90, 90};
+// In the template's units, from the bubble's middle: the room it needs, and how far along it the tail may
+// sit.
+constexpr float HALF_WIDTH = 2.3f;
+constexpr float TAIL_REACH = 1.45f;
 constexpr float FADE_SECONDS = 0.15f;
 constexpr float MOVE_SECONDS = 0.25f;
 constexpr auto HOLD = 700ms;
@@ -28,6 +34,8 @@ constexpr auto HOLD = 700ms;
 }  // namespace
 
 void WorldObjectInfo::OnCreated() {
+  _body = Find("body");
+  _tail = Find<SpriteRenderer>("tail");
   _iconObject = Find<SpriteRenderer>("iconObject");
   _frame = Find<SpriteRenderer>("frame");
   _textName = Find<WorldText>("textName");
@@ -35,11 +43,13 @@ void WorldObjectInfo::OnCreated() {
 }
 
 void WorldObjectInfo::Show(int objectId, const Sprite* sprite, Vec2 worldPosition) {
-  const float scale = SingleBehaviour::Of<UIManager>().Camera().OrthographicSize() / NATURAL_ZOOM;
+  const Camera& camera = SingleBehaviour::Of<UIManager>().Camera();
+  const float scale = camera.OrthographicSize() / NATURAL_ZOOM;
   GetNode().SetLocalScale(scale);
   SetDefault();
   _worldPosition = worldPosition + REST_OFFSET * scale;
   GetNode().SetPosition(worldPosition + START_OFFSET * scale);
+  KeepInView(camera.View(), scale);
   SpriteUtils::FitViewport(_iconObject, sprite, ICON_BOX);
   _iconObject->SetSprite(sprite);
   _textName->SetText(LocalizationUtils::GetObjectName(objectId));
@@ -50,6 +60,16 @@ void WorldObjectInfo::Show(int objectId, const Sprite* sprite, Vec2 worldPositio
 void WorldObjectInfo::SetDefault() {
   SetActive(false);
   SetAlpha(0);
+}
+
+// The body moves aside; the tail stays over the object as far as it can.
+void WorldObjectInfo::KeepInView(const Rect& view, float scale) const {
+  const float x = (_worldPosition.x - view.Center().x) / scale;
+  const float reach = std::max(0.0f, view.Width() / scale / 2 - HALF_WIDTH);
+  const float shift = std::clamp(x, -reach, reach) - x;
+  _body->SetLocalPosition({shift, 0});
+  Node& tail = _tail->GetNode();
+  tail.SetLocalPosition({std::clamp(-shift, -TAIL_REACH, TAIL_REACH), tail.LocalPosition().y});
 }
 
 Task<> WorldObjectInfo::Play() {
@@ -76,7 +96,8 @@ Tween WorldObjectInfo::FadeAndMove(float alpha, Vec2 position) {
 }
 
 void WorldObjectInfo::SetAlpha(float alpha) {
-  for (SpriteRenderer* sprite : {_iconObject, _frame}) sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
+  for (SpriteRenderer* sprite : {_iconObject, _frame, _tail})
+    sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
   for (WorldText* text : {_textName, _textProgress}) text->SetColor(text->GetColor().WithAlpha(alpha));
 }
 

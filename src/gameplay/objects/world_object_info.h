@@ -1,5 +1,5 @@
 // The pooled bubble over a found object: its picture, its name and how many of its kind are found. It has the
-// same size on screen at every zoom, and returns itself to the pool.
+// same size on screen at every zoom, keeps clear of the screen's sides, and returns itself to the pool.
 #pragma once
 
 #include "engine/core/task.h"
@@ -19,12 +19,15 @@ public:
 private:
   void OnCreated() override;
   void SetDefault();
+  void KeepInView(const Rect& view, float scale) const;
   Task<> Play();
   Task<> FadeIn();
   Task<> FadeOut();
   Tween FadeAndMove(float alpha, Vec2 position);
   void SetAlpha(float alpha);
 
+  Node* _body = nullptr;
+  SpriteRenderer* _tail = nullptr;
   SpriteRenderer* _iconObject = nullptr;
   SpriteRenderer* _frame = nullptr;
   WorldText* _textName = nullptr;

@@ -1,6 +1,8 @@
 #include "ui/screens/home/maps/home_main_tab.h"
 
 #include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/scrolling/scroll_rect.h"
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/instances/singleton.h"
 #include "foundation/localization/localization_utils.h"
@@ -20,10 +22,16 @@ Task<> HomeMainTab::Initialize() {
   const auto table = co_await RequireTable<LevelData>();
   _playerLevel = Singleton::Of<DataManager>().Level.Level;
   _remoteConfigId = Singleton::Of<RemoteConfigManager>().GetABLevelId();
+  // Past the last map it is the coming-soon card.
+  size_t currentCard = 0;
   if (const auto levels = table->GetClassicLevels(_remoteConfigId)) {
-    for (const auto& [levelId, row] : *levels) co_await AddCard(row);
+    for (const auto& [levelId, row] : *levels) {
+      co_await AddCard(row);
+      if (levelId < _playerLevel) currentCard = _items.size();
+    }
   }
   co_await AddCard(std::nullopt);
+  CenterCard(*_items.at(currentCard));
   _onCheatLevel =
       GameMessenger::Scope<MessageType::CheatLevel>().Subscribe([this](int level) { OnCheatLevel(level); });
 }
@@ -56,6 +64,7 @@ void HomeMainTab::ReturnObjects() {
 
 void HomeMainTab::OnCreated() {
   _rectContent = Find<RectTransform>("content");
+  _scrollRect = &GetNode().RequireComponent<ScrollRect>();
 }
 
 Task<> HomeMainTab::AddCard(std::optional<LevelData::LevelEntry> row) {
@@ -68,6 +77,12 @@ Task<> HomeMainTab::AddCard(std::optional<LevelData::LevelEntry> row) {
   };
   item->Initialize(row, _playerLevel, false, onSelect, static_cast<int>(_items.size()));
   _items.push_back(item);
+}
+
+void HomeMainTab::CenterCard(const HomeLevelItemView& card) const {
+  Layout::Flush();
+  const float fromTop = _rectContent->LocalRect().max.y - card.GetNode().LocalPosition().y;
+  _scrollRect->SetOffset(fromTop - rectTransform->Size().y / 2);
 }
 
 }  // namespace magpie

@@ -1,5 +1,5 @@
 // The home screen's first page: a card for each story map of the player's level set, and one that promises
-// more. Each opening starts with the player's current level selected.
+// more. Each opening starts with the player's current level selected and in view.
 #pragma once
 
 #include <vector>
@@ -11,6 +11,7 @@
 namespace magpie {
 
 class HomeLevelItemView;
+class ScrollRect;
 
 class HomeMainTab final : public HomeTab {
 public:
@@ -28,8 +29,10 @@ private:
   void OnCreated() override;
   // Without a row it is the coming-soon card.
   Task<> AddCard(std::optional<LevelData::LevelEntry> row);
+  void CenterCard(const HomeLevelItemView& card) const;
 
   RectTransform* _rectContent = nullptr;
+  ScrollRect* _scrollRect = nullptr;
   int _playerLevel = 0;
   int _remoteConfigId = 0;
   std::vector<Handle<HomeLevelItemView>> _items;
