@@ -10,14 +10,10 @@
 #include "engine/ports/preferences.h"
 #include "engine/ports/save_store.h"
 #include "engine/scene/scene.h"
+#include "foundation/lifecycle/scene_loading.h"
 #include "platform/local/local_services.h"
 
 namespace magpie {
-namespace {
-
-constexpr const char* FIRST_SCENE = "Game.Scenes/Loading";
-
-}  // namespace
 
 Application::Application(const Ports& ports, const Options& options)
     : _saves(ports.saves),
@@ -44,7 +40,7 @@ Application::~Application() {
 }
 
 Task<> Application::Launch() {
-  return Scene::Current().Load(FIRST_SCENE);
+  return Scene::Current().Load(SceneLoading::SCENES[SceneLoading::LOADING]);
 }
 
 LocalAdverts& Application::GetAdverts() {

@@ -3,7 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/material.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/input.h"
 #include "engine/core/tween_state.h"
@@ -41,7 +41,6 @@ void AddAssetKinds(AssetStore& store) {
 
 void AddComponents(ComponentRegistry& registry) {
   registry.Add<Animator>("Animator");
-  registry.Add<AudioSource>("AudioSource");
   registry.Add<Camera>("Camera");
   registry.Add<Collider2D>("Collider2D");
   registry.Add<Scenery>("Scenery");

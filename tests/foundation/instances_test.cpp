@@ -1,4 +1,5 @@
 #include "foundation/instances/single_behaviour.h"
+#include "foundation/instances/singleton.h"
 #include "foundation/instances/singleton_container.h"
 #include "support/game_fixture.h"
 
@@ -22,6 +23,18 @@ TEST_F(SingleBehaviourTest, FindsTheOneInTheSceneAndMakesAnotherWhenThatIsDestro
   EXPECT_EQ(made.GetNode().Name(), "[Singleton] Beacon");
   EXPECT_EQ(&SingleBehaviour::Of<Beacon>(), &made);
   EXPECT_EQ(Scene::Current().Roots().size(), 1U);
+}
+
+TEST_F(SingleBehaviourTest, EveryFormGivesTheSameInstances) {
+  struct Counter {
+    int value = 0;
+  };
+  const Counter& made = Singleton::Of<Counter>([] { return std::make_unique<Counter>(7); });
+  EXPECT_EQ(Singleton::Of<Counter>([] { return std::make_unique<Counter>(8); }).value, 7);
+  EXPECT_EQ(&std::get<1>(Singleton::Of<std::string, Counter>()), &made);
+
+  const auto [beacon, any] = SingleBehaviour::Of<Beacon, Component>();
+  EXPECT_EQ(&beacon, &any);
 }
 
 TEST(SingletonContainerTest, KeepsTheFirstOfEachExactType) {

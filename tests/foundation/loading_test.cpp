@@ -31,6 +31,15 @@ TEST_F(GameLoaderTest, SharesALoadInFlightAndAnswersAtOnceAfterwards) {
   EXPECT_EQ(Await(LevelExtension::GetClassicMapId(9999, 0)), 0);
 }
 
+TEST_F(GameLoaderTest, DisposingFreesWhatIsLoadedAndLetsALoadInFlightEnd) {
+  const std::weak_ptr<LevelData> table = Await(GameLoader::Load<LevelData>());
+  const auto inFlight = GameLoader::Load<ExchangeData>();
+  GameLoader::Dispose();
+  EXPECT_TRUE(table.expired());
+  EXPECT_NE(Await(inFlight), nullptr);
+  EXPECT_NE(Await(GameLoader::Load<LevelData>()), nullptr);
+}
+
 TEST_F(GameLoaderTest, AFailedLoadGivesNothingAndIsTriedAgain) {
   EXPECT_FALSE(Await(GameLoader::Instantiate("late", nullptr)));
 

@@ -53,7 +53,7 @@ TEST_F(Hub, EveryRecordOutlastsARestart) {
   EXPECT_EQ(Data().Level.Level, 2);
   EXPECT_EQ(Data().Level.GetClassicPlayerProrgess(2, &layout)->RemainTargetNumber(), 2);
   EXPECT_EQ(Localization::Current().SelectedLocale().Code, "th");
-  EXPECT_EQ(log.Count("[DEVICE LOAD] type = "), 5);
+  EXPECT_EQ(log.Count("[DEVICE LOAD] type = magpie::Player"), 5);
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

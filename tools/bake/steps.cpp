@@ -2,11 +2,11 @@
 
 #include "bake/atlases/art_steps.h"
 #include "bake/audio/audio_steps.h"
+#include "bake/levels/object_steps.h"
 #include "bake/tables/table_steps.h"
 #include "bake/templates/template_step.h"
 #include "bake/text/font_steps.h"
 #include "bake/text/string_steps.h"
-#include "bake/levels/object_steps.h"
 #include "bake/worlds/world_steps.h"
 
 namespace magpie::bake {

@@ -34,11 +34,9 @@ Action ReadInput(std::string_view name, Arguments& words, Driver& driver) {
   return nullptr;
 }
 
-LocalAdverts::Supply ReadSupply(std::string_view word) {
-  if (word == "ready") return LocalAdverts::Supply::Ready;
-  if (word == "empty") return LocalAdverts::Supply::Empty;
-  if (word == "fail") return LocalAdverts::Supply::Fail;
-  throw std::invalid_argument("Expected ready, empty or fail");
+LocalAdverts::Supply ReadSupply(Arguments& words) {
+  using enum LocalAdverts::Supply;
+  return words.Choice<LocalAdverts::Supply>({{"ready", Ready}, {"empty", Empty}, {"fail", Fail}});
 }
 
 Action ReadDevice(std::string_view name, Arguments& words, Driver& driver) {
@@ -55,7 +53,7 @@ Action ReadDevice(std::string_view name, Arguments& words, Driver& driver) {
   if (name == "network") return [&, isOn = words.Switch()] { driver.GetDevice().isOnline = isOn; };
   if (name == "focus") return [isOn = words.Switch()] { Display::Current().SetFocused(isOn); };
   if (name == "pause") return [isOn = words.Switch()] { Display::Current().SetPaused(isOn); };
-  if (name == "ads") return [&, supply = ReadSupply(words.Word())] { driver.GetAdverts().SetSupply(supply); };
+  if (name == "ads") return [&, supply = ReadSupply(words)] { driver.GetAdverts().SetSupply(supply); };
   if (name == "render") return [&, isOn = words.Switch()] { driver.SetRendering(isOn); };
   if (name == "shot") return [&, file = words.Rest()] { driver.SaveScreenshot(file); };
   return nullptr;

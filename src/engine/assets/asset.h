@@ -1,5 +1,6 @@
-// Anything that the asset store loads by key. A loaded asset is shared and stays until the application
-// stops, so a plain pointer to it, or into it, is safe to keep.
+// Anything that the asset store loads by key. A loaded asset is shared and stays until it is released or the
+// application stops. The game releases nothing while it runs, so a plain pointer to it, or into it, is safe
+// to keep.
 #pragma once
 
 #include <filesystem>

@@ -134,6 +134,10 @@ AssetHandle AssetStore::Load(std::string_view key) {
   return AssetHandle(std::move(load));
 }
 
+void AssetStore::Release(const AssetHandle& handle) {
+  std::erase_if(_state->loads, [&](const auto& entry) { return entry.second == handle._load; });
+}
+
 void AssetStore::Update() {
   const auto patience = _state->pacing == Pacing::Repeatable ? State::Patience::Block : State::Patience::Poll;
   auto& running = _state->running;

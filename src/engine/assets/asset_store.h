@@ -32,6 +32,8 @@ public:
   }
 
 private:
+  friend class AssetStore;
+
   std::shared_ptr<Asset> Loaded() const;
 
   std::shared_ptr<Load> _load;
@@ -69,6 +71,10 @@ public:
     if (!asset) throw std::runtime_error("The asset " + std::string(key) + " is missing or of another kind");
     return asset;
   }
+
+  // Forgets the load, so that the next request reads the file again. The asset is freed with the last handle,
+  // shared pointer or other asset that holds it: nothing in the scene may still show its sprites by then.
+  void Release(const AssetHandle& handle);
 
   // Ends the loads that are ready. Called at the start of each frame.
   void Update();

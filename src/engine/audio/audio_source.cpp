@@ -1,14 +1,8 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/assets/attributes.h"
 #include "engine/ports/port.h"
 
 namespace magpie {
-
-void AudioSource::Configure(const Attributes& attributes) {
-  _clip = attributes.GetAsset<AudioClip>("clip");
-  _loop = attributes.GetBool("loop");
-}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   if (clip != _clip) {

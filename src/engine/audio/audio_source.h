@@ -1,5 +1,4 @@
-// Plays one clip at a time: `<AudioSource clip="sfx_click" loop="false"/>`. It never starts by itself, and
-// falls silent when it is disabled or gone.
+// Plays one clip at a time. It never starts by itself, and falls silent when it is disabled or gone.
 #pragma once
 
 #include <memory>
@@ -19,7 +18,6 @@ public:
   // Another clip than the present one stops the source.
   void SetClip(std::shared_ptr<const AudioClip> clip);
 
-  bool Loop() const { return _loop; }
   // Holds from the next start of the clip.
   void SetLoop(bool loop) { _loop = loop; }
 
@@ -32,7 +30,6 @@ public:
   bool IsPlaying() const { return _output != nullptr && _output->IsPlaying(_voice); }
 
 private:
-  void Configure(const Attributes& attributes) override;
   void OnDisable() override { Stop(); }
 
   std::shared_ptr<const AudioClip> _clip;

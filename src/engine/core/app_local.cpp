@@ -33,7 +33,7 @@ size_t AppScope::NewIndex() {
   return s_count++;
 }
 
-void* AppScope::Create(size_t index, std::shared_ptr<void> (*make)()) {
+void* AppScope::Create(size_t index, const std::function<std::shared_ptr<void>()>& make) {
   if (index >= _slots.size()) _slots.resize(index + 1);
   if (_slots[index].isBeingMade)
     throw std::logic_error("A shared instance was asked for by its own constructor");
@@ -41,6 +41,7 @@ void* AppScope::Create(size_t index, std::shared_ptr<void> (*make)()) {
   _slots[index].isBeingMade = true;
   try {
     _slots[index] = {make()};
+    if (!_slots[index].value) throw std::logic_error("A shared instance was made as null");
   } catch (...) {
     _slots[index] = {};
     throw;

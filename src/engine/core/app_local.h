@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,11 +21,12 @@ public:
   // Throws std::logic_error when no application runs.
   static AppScope& Current();
 
-  template <class T>
-  T& Get() {
-    static const size_t index = NewIndex();
+  // The one T. When there is none yet, it is what `make` gives: a smart pointer to a new T.
+  template <class T, class Make>
+  T& Get(Make&& make) {
+    const size_t index = IndexOf<T>();
     if (index < _slots.size() && _slots[index].value) return *static_cast<T*>(_slots[index].value.get());
-    return *static_cast<T*>(Create(index, []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
+    return *static_cast<T*>(Create(index, [&]() -> std::shared_ptr<T> { return make(); }));
   }
 
 private:
@@ -33,8 +35,13 @@ private:
     bool isBeingMade = false;
   };
 
+  template <class T>
+  static size_t IndexOf() {
+    static const size_t index = NewIndex();
+    return index;
+  }
   static size_t NewIndex();
-  void* Create(size_t index, std::shared_ptr<void> (*make)());
+  void* Create(size_t index, const std::function<std::shared_ptr<void>()>& make);
 
   std::vector<Slot> _slots;
   std::vector<size_t> _creationOrder;
@@ -43,7 +50,7 @@ private:
 // The application's one T, made on first use. Asking for it from its own constructor is a logic error.
 template <class T>
 T& AppLocal() {
-  return AppScope::Current().Get<T>();
+  return AppScope::Current().Get<T>([] { return std::make_shared<T>(); });
 }
 
 }  // namespace magpie

@@ -11,10 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-// A day inside the calendar's ends, which leaves room for any offset.
-constexpr DateTime EARLIEST = sys_days(year(1) / January / 2);
-constexpr DateTime LATEST = sys_days(year(9999) / December / 31);
-
 // In these patterns '0' stands for any digit.
 constexpr std::string_view DATE_AND_TIME = "0000-00-00T00:00:00";
 constexpr std::string_view OFFSET = "00:00";

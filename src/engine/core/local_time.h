@@ -10,6 +10,10 @@
 namespace magpie {
 
 struct LocalTime {
+  // A day inside the calendar's ends, which leaves room for any offset.
+  static constexpr DateTime EARLIEST = std::chrono::sys_days(std::chrono::year(1) / 1 / 2);
+  static constexpr DateTime LATEST = std::chrono::sys_days(std::chrono::year(9999) / 12 / 31);
+
   // What the local clock reads at the moment, counted from 1970-01-01 00:00.
   static std::chrono::milliseconds WallTime(DateTime moment);
   // The midnight with which the moment's day began.

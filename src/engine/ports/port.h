@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/core/app_local.h"
+#include "engine/core/type_name.h"
 
 namespace magpie {
 namespace detail {
@@ -28,7 +29,7 @@ void ProvidePort(std::type_identity_t<Interface>& provider) {
 template <class Interface>
 Interface& Port() {
   Interface* provider = AppLocal<detail::PortSlot<Interface>>().provider;
-  if (!provider) throw std::logic_error(std::string("No provider for the port ") + typeid(Interface).name());
+  if (!provider) throw std::logic_error("No provider for the port " + ShortTypeName(typeid(Interface)));
   return *provider;
 }
 

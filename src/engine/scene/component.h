@@ -23,7 +23,6 @@ public:
   // Not yet there in the constructor.
   Node& GetNode() const { return *_node; }
 
-  bool IsEnabled() const { return _isEnabled; }
   void SetEnabled(bool isEnabled);
   // Between OnEnable and OnDisable: enabled, and on a node that is active in the hierarchy.
   bool IsActiveAndEnabled() const { return _isLive; }

@@ -17,6 +17,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/type_name.h"
 
 namespace magpie {
 
@@ -112,7 +113,7 @@ public:
   template <class T>
   T& RequireComponent() const {
     T* found = GetComponent<T>();
-    if (!found) ThrowMissing(typeid(T).name());
+    if (!found) ThrowMissing(ShortTypeName(typeid(T)));
     return *found;
   }
   template <class T>

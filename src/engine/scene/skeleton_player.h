@@ -18,7 +18,6 @@ class SkeletonPlayer {
 public:
   void Configure(const Attributes& attributes);
 
-  const Sprite* Skin() const { return _skin; }
   // Starts that many seconds into the animation. Throws std::runtime_error for an unknown name or bone.
   void Play(std::string_view animation, float headStart = 0);
 

@@ -28,10 +28,6 @@ Culture::Culture(std::string_view name) : _name(name.substr(0, name.find_first_o
   if (_name.empty() || _name == "C" || _name == "POSIX") _name = "en_US";
 }
 
-std::string Culture::LanguageCode() const {
-  return icu::Locale(_name.c_str()).getLanguage();
-}
-
 std::string Culture::FormatNumber(double value) const {
   UErrorCode status = U_ZERO_ERROR;
   const icu::UnicodeString text =

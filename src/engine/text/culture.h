@@ -13,8 +13,6 @@ public:
   // Takes a POSIX name or a language tag: "de_DE.UTF-8", "zh-Hant-TW". "", "C" and "POSIX" are US English.
   explicit Culture(std::string_view name);
 
-  // The ISO code of the language: "de".
-  std::string LanguageCode() const;
   // Up to 15 significant digits and no grouping: "1234,5".
   std::string FormatNumber(double value) const;
   // The short date with a full year and the time with seconds: "15.01.2027, 13:05:00". The time is what a

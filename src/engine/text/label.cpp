@@ -44,10 +44,6 @@ void Label::Bind(std::function<std::string()> makeText) {
   _makeText = std::move(makeText);
 }
 
-void Label::SetStyle(const TextStyle& style) {
-  if (std::exchange(_style, style) != _style) Invalidate();
-}
-
 Vec2 Label::Measure(float width) {
   Shape();
   return TextLayout::Measure(_shaped, _style, width);

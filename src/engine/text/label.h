@@ -38,8 +38,6 @@ public:
   void Bind(std::function<std::string()> makeText);
 
   const TextStyle& Style() const { return _style; }
-  void SetStyle(const TextStyle& style);
-  void SetOutlineColor(Color color) { _effects.outlineColor = color; }
 
   // The room that the text takes at its full size, when wrapped to this width.
   Vec2 Measure(float width = TextLayout::UNLIMITED);

@@ -5,12 +5,6 @@
 
 namespace magpie {
 
-Tween DoAnchorPos(RectTransform& rect, Vec2 position, float duration) {
-  return Tween::To(
-      rect, [&rect] { return rect.AnchoredPosition(); },
-      [&rect](Vec2 value) { rect.SetAnchoredPosition(value); }, position, duration);
-}
-
 Tween DoAnchorPosX(RectTransform& rect, float x, float duration) {
   return Tween::To(
       rect, [&rect] { return rect.AnchoredPosition().x; }, [&rect](float value) { rect.SetAnchoredX(value); },

@@ -10,7 +10,6 @@ class Graphic;
 class Image;
 class RectTransform;
 
-Tween DoAnchorPos(RectTransform& rect, Vec2 position, float duration);
 Tween DoAnchorPosX(RectTransform& rect, float x, float duration);
 Tween DoAnchorPosY(RectTransform& rect, float y, float duration);
 Tween DoSizeDelta(RectTransform& rect, Vec2 sizeDelta, float duration);

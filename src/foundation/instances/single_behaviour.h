@@ -3,6 +3,7 @@
 // scene load may destroy it, so keep a Handle rather than the reference, or simply ask again.
 #pragma once
 
+#include <tuple>
 #include <typeinfo>
 
 #include "engine/core/app_local.h"
@@ -25,6 +26,12 @@ public:
     NameAfter(component->GetNode(), typeid(T));
     instance = component;
     return *component;
+  }
+
+  // Several at once, found or made in this order.
+  template <class First, class Second, class... Rest>
+  static std::tuple<First&, Second&, Rest&...> Of(Lifetime lifetime = Lifetime::Default) {
+    return {Of<First>(lifetime), Of<Second>(lifetime), Of<Rest>(lifetime)...};
   }
 
 private:

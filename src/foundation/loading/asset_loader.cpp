@@ -11,6 +11,11 @@ Task<Handle<Node>> AssetLoader::Instantiate(std::string resourcePath, Node* pare
   co_return source ? &source->Instantiate(parent) : nullptr;
 }
 
+void AssetLoader::Dispose() {
+  for (const auto& [key, handle] : _loadedResourceHandles) _assetLoader.Release(handle);
+  _loadedResourceHandles.clear();
+}
+
 Task<std::shared_ptr<Asset>> AssetLoader::LoadAsset(std::string key, bool loadAsync) {
   const AssetHandle handle = FindOrStart(key, loadAsync);
   co_await WaitUntil([&] { return handle.IsDone(); });

@@ -33,8 +33,8 @@ public:
   // load. Ends as cancelled when the parent is destroyed meanwhile.
   Task<Handle<Node>> Instantiate(std::string resourcePath, Node* parent);
 
-  // Forgets every handle.
-  void Dispose() { _loadedResourceHandles.clear(); }
+  // Releases every handle; see AssetStore::Release. Later requests load afresh.
+  void Dispose();
 
 private:
   Task<std::shared_ptr<Asset>> LoadAsset(std::string key, bool loadAsync);

@@ -11,6 +11,7 @@ class AssetLoaderObject {
 public:
   AssetHandle Load(std::string_view key) const { return _loader->Load(key); }
   AssetHandle LoadAsync(std::string_view key) const { return _loader->LoadAsync(key); }
+  void Release(const AssetHandle& handle) const { _loader->Release(handle); }
 
 private:
   AssetStore* _loader = &AssetStore::Current();

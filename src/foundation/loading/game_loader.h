@@ -56,6 +56,7 @@ public:
   // True once PreLoadCsv has ended, even if a table failed.
   static bool IsInitialize() { return AppLocal<Cache>().isInitialize; }
 
+  // Drops the tables and releases all that was loaded here.
   static void Dispose();
 
 private:

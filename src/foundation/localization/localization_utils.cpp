@@ -93,9 +93,13 @@ std::string LocalizationUtils::GetTrackingModeName(int levelType) {
 }
 
 Locale LocalizationUtils::GetDeviceLocale() {
-  const std::string deviceLocaleCode = "(" + Port<Device>().Language();
-  for (const Locale& locale : Localization::AvailableLocales()) {
-    if (locale.Name.find(deviceLocaleCode) != std::string_view::npos) return locale;
+  try {
+    const std::string deviceLocaleCode = "(" + Port<Device>().Language();
+    for (const Locale& locale : Localization::AvailableLocales()) {
+      if (locale.Name.find(deviceLocaleCode) != std::string_view::npos) return locale;
+    }
+  } catch (const std::exception& error) {
+    Log::Exception(error);
   }
   return Localization::DefaultLocale();
 }

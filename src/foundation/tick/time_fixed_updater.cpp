@@ -31,8 +31,14 @@ void TimeFixedUpdater::UpdateAtFixedInterval(float frameTime) {
   }
 }
 
+void TimeFixedUpdater::Enqueue(TimeUpdateRegisterAction action) {
+  const std::scoped_lock lock(_queueMutex);
+  _registerQueue.push_back(std::move(action));
+}
+
 void TimeFixedUpdater::ApplyRegistrations() {
   std::erase_if(_entries, [](const Entry& entry) { return !LiveTarget(entry); });
+  const std::scoped_lock lock(_queueMutex);
   for (const TimeUpdateRegisterAction& action : _registerQueue) {
     const IUpdateTime* target = LiveTarget(action.FixedEntry);
     if (!target) continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "foundation/tick/update_time.h"
@@ -13,9 +14,10 @@ class TimeFixedUpdater {
 public:
   static constexpr float TIME_STEP = 0.5f;
 
-  // An instance is called once for each registration; Unregister takes back one.
-  void Register(IUpdateTime& instance) { _registerQueue.push_back({true, instance._self}); }
-  void Unregister(IUpdateTime& instance) { _registerQueue.push_back({false, instance._self}); }
+  // An instance is called once for each registration; Unregister takes back one. Any thread may call
+  // these two.
+  void Register(IUpdateTime& instance) { Enqueue({true, instance._self}); }
+  void Unregister(IUpdateTime& instance) { Enqueue({false, instance._self}); }
 
   // Advances by one frame of that many seconds. The frame that ticks adds nothing, and time beyond the step
   // is dropped, so a long frame gives one tick. An error in an entry is logged and the others are still
@@ -30,8 +32,10 @@ private:
     Entry FixedEntry;
   };
 
+  void Enqueue(TimeUpdateRegisterAction action);
   void ApplyRegistrations();
 
+  std::mutex _queueMutex;
   std::vector<TimeUpdateRegisterAction> _registerQueue;
   std::vector<Entry> _entries;
   float _deltaTime = 0;

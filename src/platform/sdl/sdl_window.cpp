@@ -6,13 +6,14 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/core/display.h"
 #include "engine/core/log.h"
 #include "platform/system/environment.h"
 
 namespace magpie {
 namespace {
 
-constexpr Vec2 FULL_SIZE{1080, 1920};
+constexpr Vec2 FULL_SIZE = Display::REFERENCE_SIZE;
 constexpr Vec2 SMALLEST_SIZE = FULL_SIZE / 6.0f;
 // Leaves room for the title bar.
 constexpr float DESKTOP_SHARE = 0.9f;

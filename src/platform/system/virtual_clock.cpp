@@ -1,10 +1,12 @@
 #include "platform/system/virtual_clock.h"
 
-#include <ctime>
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/frame_time.h"
+#include "engine/core/local_time.h"
 
 namespace magpie {
 
@@ -15,20 +17,14 @@ DateTime VirtualClock::Now() const {
 }
 
 void VirtualClock::Set(std::string_view localTime) {
-  const std::string text(localTime);
-  std::tm parts{.tm_isdst = -1};
-  const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &parts);
-  if (end == nullptr || *end != '\0') {
-    throw std::invalid_argument("Not a time such as " + std::string(DEFAULT_START) + ": " + text);
-  }
-  _origin = DateTime(seconds(std::mktime(&parts)));
+  const std::optional<DateTime> time = LocalTime::Parse(localTime);
+  if (!time) throw std::invalid_argument(fmt::format("Not a time such as {}: {}", DEFAULT_START, localTime));
+  _origin = *time;
   _frames = 0;
 }
 
 void VirtualClock::Advance(duration<double> time) {
-  constexpr sys_days EARLIEST = year(1) / January / 2;
-  constexpr sys_days LATEST = year(9999) / December / 31;
-  const bool isInRange = Now() + time >= EARLIEST && Now() + time < LATEST;
+  const bool isInRange = Now() + time >= LocalTime::EARLIEST && Now() + time < LocalTime::LATEST;
   if (!isInRange) throw std::invalid_argument("That is off the calendar");
   _origin += round<TimeSpan>(time);
 }

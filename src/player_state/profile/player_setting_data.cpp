@@ -1,7 +1,6 @@
 #include "player_state/profile/player_setting_data.h"
 
 #include "engine/ports/attribution.h"
-#include "engine/ports/deployment.h"
 #include "engine/ports/device.h"
 #include "engine/ports/port.h"
 #include "engine/ports/save_store.h"
@@ -16,6 +15,7 @@
 namespace magpie {
 
 PlayerSettingData PlayerSettingData::Load() {
+  CreateLikeFacebookReward();
   if (!Port<SaveStore>().Exists(KEY_DATA)) {
     LocalizationUtils::AutoDetectLocale().Forget();
   }
@@ -60,13 +60,19 @@ void PlayerSettingData::LoadLanguage() const {
   }
 }
 
+const Resource& PlayerSettingData::CreateLikeFacebookReward() {
+  constexpr int COINS = 100;
+  static const Resource s_rewardWhenLikeFacebook = Resource::Coins(COINS);
+  return s_rewardWhenLikeFacebook;
+}
+
 std::optional<std::vector<Resource>> PlayerSettingData::LikeFacebook() {
   try {
-    Port<Device>().OpenLink(Port<Deployment>().SocialPage);
+    Port<Device>().OpenLink(Port<Deployment>().*FACEBOOK_GROUP);
     if (LikedFacebook) {
       return std::nullopt;
     }
-    std::vector rewards{s_rewardWhenLikeFacebook};
+    std::vector rewards{CreateLikeFacebookReward()};
     DataManager& data = Singleton::Of<DataManager>();
     data.AddRewards(rewards);
     data.OnEarnRewards(rewards, EarnSource::LIKE_FACEBOOK, {});
@@ -80,7 +86,11 @@ std::optional<std::vector<Resource>> PlayerSettingData::LikeFacebook() {
 }
 
 void PlayerSettingData::ContactUs() const {
-  Port<Device>().OpenLink(Port<Deployment>().FeedbackForm);
+  try {
+    Port<Device>().OpenLink(Port<Deployment>().*GOOGLE_FORM);
+  } catch (const std::exception& error) {
+    KLog::LogError(error.what());
+  }
 }
 
 }  // namespace magpie

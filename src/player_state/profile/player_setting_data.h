@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ports/deployment.h"
 #include "player_state/wallet/resource.h"
 
 namespace magpie {
@@ -28,6 +29,8 @@ public:
   // Starts the switch to the saved language, if the game still has it.
   void LoadLanguage() const;
 
+  // The reward for opening the social page, which the first call makes.
+  static const Resource& CreateLikeFacebookReward();
   // Opens the social page. The first time it also pays, and gives, the reward.
   std::optional<std::vector<Resource>> LikeFacebook();
   // Opens the feedback form.
@@ -42,7 +45,9 @@ public:
 
 private:
   static constexpr std::string_view KEY_DATA = "PlayerSettingData";
-  static constexpr Resource s_rewardWhenLikeFacebook = Resource::Coins(100);
+  // Which of the deployment settings hold the two links.
+  static constexpr auto FACEBOOK_GROUP = &Deployment::SocialPage;
+  static constexpr auto GOOGLE_FORM = &Deployment::FeedbackForm;
 };
 
 }  // namespace magpie

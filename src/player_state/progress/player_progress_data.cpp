@@ -7,6 +7,7 @@
 #include "foundation/utils/k_log.h"
 #include "foundation/utils/level_extension.h"
 #include "player_state/saturating.h"
+#include "player_state/save/player_progress_json.h"
 
 namespace magpie {
 
@@ -23,6 +24,9 @@ PlayerProgressData::PlayerProgressData(int mapId, int abMapId,
     requirement = {object.ObjectId, requirement.Number + 1};
   }
 }
+
+PlayerProgressData::PlayerProgressData(const PlayerProgressJson& shape)
+    : MapId(shape.MapId), ABMapId(shape.MapABId) {}
 
 void PlayerProgressData::AddObject(const LevelObjectData& object) {
   if (object.IsEnvironment()) {

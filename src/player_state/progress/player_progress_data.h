@@ -8,11 +8,15 @@
 
 namespace magpie {
 
+struct PlayerProgressJson;
+
 class PlayerProgressData {
 public:
   // Asks for every one of the placements but the scenery.
   explicit PlayerProgressData(int mapId = 0, int abMapId = 0,
                               const OrderedMap<int, LevelObjectData>& objects = {});
+  // Takes the saved shape's two ids and nothing else.
+  explicit PlayerProgressData(const PlayerProgressJson& shape);
 
   // Scenery is skipped. A second placement of one id on the map is logged and takes the place of the first.
   void AddObject(const LevelObjectData& object);

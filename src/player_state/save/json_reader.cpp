@@ -94,39 +94,4 @@ void JsonReader::Read(const Json& json, OrderedMap<int, int>& map) {
   }
 }
 
-void JsonReader::Read(const Json& json, LevelObjectData& object) {
-  if (!json.is_array()) {
-    ReadFields(json, object);
-    return;
-  }
-  Expect(json.size() >= 6, "six numbers for a placement");
-  object.ObjectId = WholePart(json[0]);
-  object.ObjectType = WholePart(json[1]);
-  Read(json[2], object.Position.x);
-  Read(json[3], object.Position.y);
-  object.IdOnMap = WholePart(json[4]);
-  object.SortingOrder = WholePart(json[5]);
-}
-
-void JsonReader::Read(const Json& json, LevelObjectRequirementData& requirement) {
-  if (!json.is_array()) {
-    ReadFields(json, requirement);
-    return;
-  }
-  Expect(json.size() >= 2, "two numbers for a requirement");
-  requirement = {WholePart(json[0]), WholePart(json[1])};
-}
-
-void JsonReader::Read(const Json& json, PlayerProgressData& progress) {
-  PlayerProgressJson shape;
-  Read(json, shape);
-  progress = shape.FromFireStore();
-}
-
-void JsonReader::Read(const Json& json, PlayerLevelData& record) {
-  PlayerLevelJson shape;
-  Read(json, shape);
-  record = shape.FromFireStore();
-}
-
 }  // namespace magpie

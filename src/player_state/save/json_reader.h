@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "player_state/save/json_converters.h"
 #include "player_state/save/saved_fields.h"
 
 namespace magpie {
@@ -30,12 +31,6 @@ public:
   static void Read(const Json& json, Vec2& value);
   static void Read(const Json& json, OrderedMap<int, int>& map);
 
-  // These two take the compact array or the older object.
-  static void Read(const Json& json, LevelObjectData& object);
-  static void Read(const Json& json, LevelObjectRequirementData& requirement);
-  static void Read(const Json& json, PlayerProgressData& progress);
-  static void Read(const Json& json, PlayerLevelData& record);
-
   template <class Element>
   static void Read(const Json& json, std::vector<Element>& list) {
     Expect(json.is_array() || json.is_null(), "a list");
@@ -48,10 +43,14 @@ public:
 
   template <class Object>
   static void Read(const Json& json, Object& object) {
-    ReadFields(json, object);
+    if constexpr (HasConverter<Object>) {
+      object = ConverterOf<Object>::ReadJson(json);
+    } else {
+      ReadFields(json, object);
+    }
   }
 
-private:
+  // These three are for the converters.
   template <class Object>
   static void ReadFields(const Json& json, Object& object) {
     Expect(json.is_object() || json.is_null(), "an object");
@@ -59,16 +58,17 @@ private:
                SavedFields<Object>::LIST);
   }
 
+  // The number without its fraction.
+  static int WholePart(const Json& json);
+  static void Expect(bool isThere, std::string_view what);
+
+private:
   template <class Value>
   static void ReadProperty(const Json& json, std::string_view name, Value& value) {
     if (const auto property = json.find(std::string(name)); property != json.end()) {
       Read(*property, value);
     }
   }
-
-  // The number without its fraction.
-  static int WholePart(const Json& json);
-  static void Expect(bool isThere, std::string_view what);
 };
 
 }  // namespace magpie

@@ -54,15 +54,6 @@ void JsonWriter::Write(const OrderedMap<int, int>& map) {
   _text += '}';
 }
 
-void JsonWriter::Write(const LevelObjectData& object) {
-  WriteArray(object.ObjectId, object.ObjectType, object.Position.x, object.Position.y, object.IdOnMap,
-             object.SortingOrder);
-}
-
-void JsonWriter::Write(const LevelObjectRequirementData& requirement) {
-  WriteArray(requirement.ObjectId, requirement.Number);
-}
-
 void JsonWriter::Separate() {
   if (!_text.ends_with('[') && !_text.ends_with('{')) {
     _text += ',';

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "player_state/save/json_converters.h"
 #include "player_state/save/saved_fields.h"
 
 namespace magpie {
@@ -25,11 +26,6 @@ public:
   void Write(DateTime value);
   void Write(const OrderedMap<int, int>& map);
 
-  void Write(const LevelObjectData& object);
-  void Write(const LevelObjectRequirementData& requirement);
-  void Write(const PlayerProgressData& progress) { Write(PlayerProgressJson::ToFireStore(progress)); }
-  void Write(const PlayerLevelData& record) { Write(PlayerLevelJson::ToFireStore(record)); }
-
   template <class Element>
   void Write(const std::vector<Element>& list) {
     _text += '[';
@@ -37,6 +33,18 @@ public:
       WriteElement(element);
     }
     _text += ']';
+  }
+
+  template <class... Value>
+  void WriteArray(Value... values) {
+    _text += '[';
+    (WriteElement(values), ...);
+    _text += ']';
+  }
+
+  template <HasConverter Object>
+  void Write(const Object& object) {
+    ConverterOf<Object>::WriteJson(*this, object);
   }
 
   template <class Object>
@@ -59,13 +67,6 @@ private:
     Separate();
     _text.append("\"").append(name).append("\":");
     Write(value);
-  }
-
-  template <class... Value>
-  void WriteArray(Value... values) {
-    _text += '[';
-    (WriteElement(values), ...);
-    _text += ']';
   }
 
   // Writes the comma, unless an array or an object has just been opened.

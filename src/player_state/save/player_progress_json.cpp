@@ -8,7 +8,7 @@ PlayerProgressJson PlayerProgressJson::ToFireStore(const PlayerProgressData& pro
 }
 
 PlayerProgressData PlayerProgressJson::FromFireStore() const {
-  PlayerProgressData progress(MapId, MapABId);
+  PlayerProgressData progress(*this);
   for (const LevelObjectData& object : TargetObjects) {
     progress.AddObject(object);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/type_name.h"
 #include "engine/ports/port.h"
 #include "engine/ports/save_store.h"
 #include "foundation/instances/singleton.h"
@@ -25,8 +26,7 @@ public:
     const std::string text = Port<SaveStore>().Load(key);
     try {
       Record record = Singleton::Of<JsonService>().Deserialize<Record>(text);
-      // A record's key is its type's name.
-      KLog::Log("[DEVICE LOAD] type = {0}, data = {1}", key, text);
+      KLog::Log("[DEVICE LOAD] type = {0}, data = {1}", FullTypeName(typeid(Record)), text);
       return record;
     } catch (const std::exception& error) {
       SetAside(key, text, error);

@@ -39,7 +39,8 @@ void WriteLayouts(Job& job, int worldId) {
   Cover cover(world);
   for (const LevelPlan& plan : ReadLevelPlans(job, kinds, worldId)) {
     CheckLevelRules(job, world, plan);
-    job.Write(plan.LayoutKey() + ".layout", Export(world, plan, DealTargets(job, world, cover, plan)).ToText());
+    job.Write(plan.LayoutKey() + ".layout",
+              Export(world, plan, DealTargets(job, world, cover, plan)).ToText());
   }
 }
 

@@ -34,8 +34,11 @@ void CheckRows(Job& job, const Rows& rows) {
 
   for (const auto& [type, ids] : wanted) {
     for (int id = 1; id <= *ids.rbegin(); ++id) {
-      const auto isIt = [&](const auto& row) { return row.levelType == type && row.levelId == id && row.abLevelId == 0; };
-      if (std::ranges::none_of(rows, isIt)) job.Report(BakeError(LEVEL_TABLE, "no row for level {} of type {}", id, type));
+      const auto isIt = [&](const auto& row) {
+        return row.levelType == type && row.levelId == id && row.abLevelId == 0;
+      };
+      if (std::ranges::none_of(rows, isIt))
+        job.Report(BakeError(LEVEL_TABLE, "no row for level {} of type {}", id, type));
     }
   }
 }
@@ -47,9 +50,11 @@ void CheckLayouts(Job& job, const Rows& rows) {
     wanted.emplace(level.LayoutKey(), level.Name());
   }
   for (const std::string& file : job.ListAssets(".layout")) {
-    if (wanted.erase(Stem(file)) == 0) job.Report(BakeError(LEVEL_TABLE, "no row plays the layout {}", Stem(file)));
+    if (wanted.erase(Stem(file)) == 0)
+      job.Report(BakeError(LEVEL_TABLE, "no row plays the layout {}", Stem(file)));
   }
-  for (const auto& [key, name] : wanted) job.Report(BakeError(LEVEL_TABLE, "no file in levels/ has the level {}", name));
+  for (const auto& [key, name] : wanted)
+    job.Report(BakeError(LEVEL_TABLE, "no file in levels/ has the level {}", name));
 }
 
 void CheckPictures(Job& job, const Rows& rows) {
@@ -61,7 +66,8 @@ void CheckPictures(Job& job, const Rows& rows) {
   }
   const AssetIndex index(job);
   for (const std::string& sprite : sprites) {
-    if (!index.HasSprite("atlas_home_level/" + sprite)) job.Report(BakeError(LEVEL_TABLE, "there is no picture {}", sprite));
+    if (!index.HasSprite("atlas_home_level/" + sprite))
+      job.Report(BakeError(LEVEL_TABLE, "there is no picture {}", sprite));
   }
 }
 

@@ -18,7 +18,9 @@ struct PixelRect {
 
   int Right() const { return x + width; }
   int Bottom() const { return y + height; }
-  PixelRect Grown(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+  PixelRect Grown(int margin) const {
+    return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+  }
   bool operator==(const PixelRect&) const = default;
 };
 

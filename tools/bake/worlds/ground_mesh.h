@@ -1,5 +1,6 @@
-// Turns the coats of the ground into meshes. The opaque ones are cut to what shows of them, so that every pixel is
-// painted once and without blending; then come the tints, and a fringe a pixel wide that softens each outline.
+// Turns the coats of the ground into meshes. The opaque ones are cut to what shows of them, so that every
+// pixel is painted once and without blending; then come the tints, and a fringe a pixel wide that softens
+// each outline.
 #pragma once
 
 #include "engine/scene/scenery_data.h"
@@ -10,6 +11,7 @@ class Ground;
 class WorldTextures;
 
 // Appends the pieces, all with that sorting order.
-void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, int sortingOrder, SceneryData& scenery);
+void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, int sortingOrder,
+                     SceneryData& scenery);
 
 }  // namespace magpie::bake

@@ -39,7 +39,6 @@ public:
   // Both keep the anchored position and the size delta.
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
-  Vec2 Pivot() const { return _pivot; }
   bool IsStretched(Axis axis) const { return Along(_anchorMin, axis) != Along(_anchorMax, axis); }
   // Makes the rectangle the parent's, now and when that changes.
   void FillParent();

@@ -8,11 +8,6 @@ bool LayoutGroup::Places(const RectTransform& child) {
   return child.GetNode().IsActiveSelf() && !LayoutElement::IsIgnored(child);
 }
 
-void LayoutGroup::SetChildAlignment(Vec2 point) {
-  _alignment = point;
-  InvalidateLayout();
-}
-
 void LayoutGroup::Configure(const Attributes& attributes) {
   UiComponent::Configure(attributes);
   _padding = Insets::Read(attributes, "padding");

@@ -15,9 +15,6 @@ public:
   // Whether a group above the rectangle would place it.
   static bool Places(const RectTransform& child);
 
-  // One of Alignment's points.
-  void SetChildAlignment(Vec2 point);
-
   virtual void Arrange(Axis axis) = 0;
 
 protected:

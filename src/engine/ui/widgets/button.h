@@ -15,8 +15,6 @@ class Button : public PressHandler {
 public:
   Event<> onClick;
 
-  void SetPressScale(float scale) { _pressScale = scale; }
-
   void Modify(CanvasState& state) const override;
   void OnPointerDown(const PointerEvent& /*event*/) override { _isHeld = true; }
   void OnPointerOver(bool isOver) override { _isHeld = isOver; }

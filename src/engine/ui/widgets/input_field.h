@@ -18,7 +18,6 @@ class InputField final : public PressHandler {
 public:
   const std::string& GetText() const { return _value; }
   void SetText(std::string text);
-  bool IsFocused() const { return _isFocused; }
 
   void OnPointerDown(const PointerEvent& event) override;
 

@@ -19,7 +19,7 @@ AppLovinBannerAdsAgent::AppLovinBannerAdsAgent(AdsBannerManager& manager)
   Adverts& service = Port<Adverts>();
   service.SetCallbacks(Adverts::Format::Banner, std::move(on));
   service.CreateBanner(_adsId);
-  service.SetBannerBackgroundColor(_adsId, Color::White());
+  service.SetBannerBackgroundColor(_adsId, _bannerBackgroundColor);
 }
 
 void AppLovinBannerAdsAgent::LoadAds() {

@@ -1,6 +1,7 @@
 // Creates the banner and connects it to its manager, which must outlive the service's callbacks.
 #pragma once
 
+#include "engine/core/color.h"
 #include "services/ads/agents/ads_agent.h"
 
 namespace magpie {
@@ -19,6 +20,7 @@ public:
 
 private:
   std::string _adsId;
+  Color _bannerBackgroundColor = Color::White();
 };
 
 }  // namespace magpie

@@ -16,7 +16,7 @@ Adverts::Callbacks CallbacksTo(AdsInterstitialManager& manager) {
     manager.OnAdsDisplayed({{}, AdFormat::INTERSTITIAL, 0, info});
   };
   on.DisplayFailed = [&manager](const AdError&) { manager.OnAdsDisplayFailed(); };
-  on.Clicked = [&manager](const AdInfo& info) { manager.OnAdsClicked(info); };
+  on.Clicked = [&manager](const AdInfo& info) { manager.OnAdsClick(info); };
   on.Hidden = [&manager](const AdInfo&) { manager.OnAdsHidden(); };
   on.RevenuePaid = [](const AdInfo& info) {
     AdsInterstitialManager::OnAdsPaid(info.Revenue);

@@ -15,6 +15,7 @@ public:
 
   void OnApplovinAdsLoadSuccess();
   void OnApplovinAdsLoadFailed(const AdError& error);
+  void OnAdsClicked(const AdInfo& info) const { ReportClicked(info); }
 };
 
 }  // namespace magpie

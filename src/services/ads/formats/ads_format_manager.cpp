@@ -19,7 +19,7 @@ void AdsFormatManager::LoadAds() {
   FirebaseTracker::LogAdCalled(_format);
 }
 
-void AdsFormatManager::OnAdsClicked(const AdInfo& info) const {
+void AdsFormatManager::ReportClicked(const AdInfo& info) const {
   FirebaseTracker::LogAdClicked(_format, AdsConfig::PLATFORM, info.NetworkName);
 }
 

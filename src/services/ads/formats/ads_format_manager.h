@@ -19,7 +19,6 @@ public:
 
   // Does nothing while an advert is ready. Loading goes on while a format is switched off.
   void LoadAds();
-  void OnAdsClicked(const AdInfo& info) const;
 
 protected:
   // Both texts must be literals: the AdFormat, and what LoadAds logs.
@@ -28,6 +27,7 @@ protected:
 
   // Loads again after five seconds, however often it has failed.
   Task<> RetryLoad(AdError error);
+  void ReportClicked(const AdInfo& info) const;
   void ReportDisplayed(const AdInfo& info, bool wasSkipped) const;
 
   std::unique_ptr<IAdsAgent> agent;

@@ -21,6 +21,7 @@ public:
   // Fills in the placement of the request.
   void OnAdsDisplayed(AdsViewMessage message) const;
   void OnAdsDisplayFailed();
+  void OnAdsClick(const AdInfo& info) const { ReportClicked(info); }
   void OnAdsHidden();
   static void OnAdsPaid(double revenue);
 

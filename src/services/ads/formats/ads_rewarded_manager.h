@@ -29,6 +29,7 @@ public:
   void OnAdsDisplayFailed();
   // Fills in the placement of the request.
   void OnAdsReceivedReward(AdsViewMessage message);
+  void OnAdsClicked(const AdInfo& info) const { ReportClicked(info); }
   void OnAdsHidden(const AdInfo& info);
   static void OnAdsPaid(double revenue);
 
