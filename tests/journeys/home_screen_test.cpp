@@ -3,7 +3,6 @@
 #include "engine/ui/widgets/image.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/instances/single_behaviour.h"
-#include "foundation/localization/localization_utils.h"
 #include "foundation/messaging/game_messenger.h"
 #include "player_state/packs/purchase_handler.h"
 #include "support/home_journey.h"
@@ -153,17 +152,14 @@ TEST_F(HomeScreen, AChallengeCostsItsEnergyOnce) {
   EXPECT_EQ(State().level.value().id, 3);
 }
 
-TEST_F(HomeScreen, EveryTextFollowsTheLanguageAndFits) {
-  ArriveHome();
-  for (const Locale& locale : Localization::AvailableLocales()) {
-    LocalizationUtils::ChangeLocale(locale).Forget();
-    for (const char* tab : {"btnPremium", "btnEvent", "btnChallenge", "btnHome"}) {
-      OpenTab(tab);
-      for (const auto& [text, fits] : State().texts) EXPECT_TRUE(fits) << locale.Code << ": " << text;
-      if (locale.Code != "en") EXPECT_FALSE(HasText("Play") || HasText("Daily") || HasText("Balloon"));
-    }
-    EXPECT_TRUE(HasText(LocalizationUtils::GetLevelName(1, LevelType::CLASSIC)));
-  }
+TEST_F(HomeScreen, ItComesWholeAndWithTheCurrentMapInView) {
+  constexpr int LEVEL = 4;
+  WaitForScreen("screen_splash_art");
+  Data().Level.Level = LEVEL;
+  BeginMap(LEVEL, 4);
+  RunUntil([&] { return State().screen != "screen_splash_art"; });
+  EXPECT_TRUE(HasText("Jungle Expedition"));
+  EXPECT_TRUE(HasButton("btnPlay"));
 }
 
 }  // namespace

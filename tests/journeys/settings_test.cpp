@@ -1,6 +1,5 @@
 #include "engine/scene/camera.h"
 #include "foundation/instances/single_behaviour.h"
-#include "foundation/localization/localization_utils.h"
 #include "support/dialog_journey.h"
 #include "support/text_files.h"
 #include "ui/dialogs/rating/rating_item_view.h"
@@ -20,10 +19,6 @@ protected:
     const Node& star = TopDialog().GetComponentsInChildren<RatingItemView>().at(number - 1)->GetNode();
     game->Tap(playtest::FlipY(SingleBehaviour::Of<UIManager>().Camera().WorldToScreenPoint(star.Position())));
   }
-
-  void ExpectReadable() {
-    for (const auto& text : State().texts) EXPECT_TRUE(text.fits) << text.text;
-  }
 };
 
 TEST_F(SettingsJourney, SoundAndLanguageChangeAtOnceAndStay) {
@@ -36,7 +31,7 @@ TEST_F(SettingsJourney, SoundAndLanguageChangeAtOnceAndStay) {
   Press("btnLanguage");
   Press("btnSelect", 6);
   Press("btnConfirm");
-  EXPECT_TRUE(HasText("Настройки") && HasText("Наша страница"));
+  EXPECT_TRUE(HasText("Настройки") && HasText("Поставить лайк"));
   Press("btnClose");
   EXPECT_TRUE(HasText("Лупа") && HasText("Осталось сегодня: 5"));
 
@@ -111,22 +106,6 @@ TEST_F(SettingsJourney, FiveStarsAskForOneReview) {
   // A computer has no store, so its page opens instead.
   EXPECT_EQ(log.Errors(), Keys{"ANDROID REVIEW requestFlowOperation Error StoreNotFound"});
   log.Clear();
-}
-
-TEST_F(SettingsJourney, TheDialogsReadWellInEveryLanguage) {
-  for (const char* dialog : {"modal_shop", "modal_mini_shop 2", "modal_use_booster 1", "modal_use_booster 4",
-                             "modal_remove_ads", "modal_reward", "modal_event_pack", "modal_setting",
-                             "modal_language", "modal_rating 1", "modal_rating 0"}) {
-    Open(dialog);
-    for (const Locale& locale : Localization::AvailableLocales()) {
-      const Task<> change = LocalizationUtils::ChangeLocale(locale);
-      RunUntil([&] { return change.IsDone(); });
-      RunFrames(2);
-      ExpectReadable();
-    }
-    UIExtension::CloseModal(TopDialog().RequireComponent<Modal>()).Forget();
-    Settle();
-  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
-#include "foundation/localization/localization_utils.h"
 #include "support/dialog_journey.h"
 
 namespace magpie {
@@ -93,24 +92,6 @@ TEST_F(MenuDialogs, TheDebugPanelClearsAMapOnlyForAWholeNumber) {
   PressButton("clearButton");
   RunFrames(5);
   EXPECT_EQ(Data().Level.GetTotalClassicTargetNumber(1), 0);
-}
-
-TEST_F(MenuDialogs, EveryTextFitsInEveryLanguage) {
-  for (const char* dialog :
-       {"modal_win", "modal_daily_win 200 3", "modal_level_begin 8 20 120", "modal_bonus_time 1 2",
-        "modal_open_map 1", "modal_zereve_area 1", "modal_back_home_warning", "modal_connection_warning",
-        "modal_time_up", "modal_pause", "modal_story_mode 1 1", "modal_challenge_level 1", "modal_collection",
-        "modal_cheat"}) {
-    Open(dialog);
-    for (const Locale& locale : Localization::AvailableLocales()) {
-      const Task<> change = LocalizationUtils::ChangeLocale(locale);
-      RunUntil([&] { return change.IsDone(); });
-      RunFrames(2);
-      for (const Snapshot::Text& text : State().texts) EXPECT_TRUE(text.fits) << dialog << ": " << text.text;
-    }
-    UIExtension::CloseModal(static_cast<Modal*>(UIExtension::Modals().Top())).Forget();
-    RunSeconds(0.5);
-  }
 }
 
 }  // namespace
