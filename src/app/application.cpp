@@ -1,7 +1,7 @@
 #include "app/application.h"
 
-#include "app/components.h"
 #include "app/deployment_settings.h"
+#include "app/registry/registry.h"
 #include "engine/core/random.h"
 #include "engine/ports/audio_output.h"
 #include "engine/ports/clock.h"
@@ -9,6 +9,7 @@
 #include "engine/ports/port.h"
 #include "engine/ports/preferences.h"
 #include "engine/ports/save_store.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "foundation/lifecycle/scene_loading.h"
 #include "platform/local/local_services.h"
@@ -29,8 +30,10 @@ Application::Application(const Ports& ports, const Options& options)
 
   Random::Seed(options.seed);
   Display::Current().SetSize(options.screenSize);
-  RegisterGameComponents();
-  RegisterGameAssetKinds();
+  AddSceneComponents(ComponentRegistry::Current());
+  AddScreenComponents(ComponentRegistry::Current());
+  AddDialogComponents(ComponentRegistry::Current());
+  AddGameAssetKinds(AssetStore::Current());
   AssetStore::Current().Open(options.assetFolder, options.pacing);
 }
 

@@ -1,4 +1,5 @@
 #include "bake/bake_fixture.h"
+#include "bake/tables/table_names.h"
 #include "bake/tables/table_steps.h"
 
 namespace magpie::bake {
@@ -36,6 +37,22 @@ TEST_F(TableBake, RefusesAPackThatCouldNotBeGranted) {
   const std::string faults = Faults();
   EXPECT_THAT(faults, HasSubstr("no row for the catalogue's product id_30001"));
   EXPECT_THAT(faults, HasSubstr("id_39999 is not in the catalogue"));
+}
+
+class TableNameBake : public TableBake {
+  void AddSteps(Pipeline& pipeline) override { pipeline.Add("names", Stage::References, CheckTableNames); }
+};
+
+TEST_F(TableNameBake, AsksForTheNameAndThePictureOfEachRow) {
+  Put("tables/LevelData.csv",
+      "type,levelId,abLevelId,mapId,abMapId,intervalTime\n0,6,0,6,0,0\n5,40,0,2,0,0\n");
+  const std::string faults = Faults();
+  EXPECT_THAT(faults, HasSubstr("tables/LevelData.csv: there is no string Gameplay/Level_6"));
+  EXPECT_THAT(faults, HasSubstr("there is no picture atlas_home_level/level_avatar_0_6"));
+  EXPECT_THAT(faults, HasSubstr("tables/CollectionData.csv: there is no picture atlas_agent/agent_1"));
+  // A weekly level goes by its map.
+  EXPECT_THAT(faults, HasSubstr("Gameplay/Level_2"));
+  EXPECT_THAT(faults, testing::Not(HasSubstr("Level_40")));
 }
 
 }  // namespace

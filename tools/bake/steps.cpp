@@ -3,6 +3,8 @@
 #include "bake/atlases/art_steps.h"
 #include "bake/audio/audio_steps.h"
 #include "bake/levels/object_steps.h"
+#include "bake/pipeline/pipeline.h"
+#include "bake/tables/table_names.h"
 #include "bake/tables/table_steps.h"
 #include "bake/templates/template_step.h"
 #include "bake/text/font_steps.h"
@@ -21,6 +23,7 @@ void AddAllSteps(Pipeline& pipeline) {
   AddWorldSteps(pipeline);
   AddObjectSteps(pipeline);
   AddTemplateStep(pipeline);
+  pipeline.Add("table_names", Stage::References, CheckTableNames);
 }
 
 }  // namespace magpie::bake

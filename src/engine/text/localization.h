@@ -36,13 +36,15 @@ public:
   Event<> localeChanged;
 
 private:
-  static constexpr std::array<Locale, 7> LOCALES{{{"English (en)", "en"},
-                                                  {"Chinese Simplified (zh)", "zh"},
-                                                  {"Chinese Traditional (zh-Hant)", "zh-Hant"},
-                                                  {"Japanese (ja)", "ja"},
-                                                  {"Korean (ko)", "ko"},
-                                                  {"Thai (th)", "th"},
-                                                  {"Russian (ru)", "ru"}}};
+  static constexpr auto LOCALES = std::to_array<Locale>({
+      {"English (en)", "en"},
+      {"Chinese Simplified (zh)", "zh"},
+      {"Chinese Traditional (zh-Hant)", "zh-Hant"},
+      {"Japanese (ja)", "ja"},
+      {"Korean (ko)", "ko"},
+      {"Thai (th)", "th"},
+      {"Russian (ru)", "ru"},
+  });
 
   // Braces that name no argument stay as they are.
   static std::string Fill(std::string_view pattern, std::initializer_list<std::string> arguments);

@@ -1,7 +1,7 @@
 #include "gameplay/authoring/object_layer_handler.h"
 
 #include "engine/assets/attributes.h"
-#include "engine/scene/skeleton_animation.h"
+#include "engine/scene/animation/skeleton_animation.h"
 #include "foundation/utils/k_log.h"
 
 namespace magpie {

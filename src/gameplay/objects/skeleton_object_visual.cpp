@@ -1,6 +1,6 @@
 #include "gameplay/objects/skeleton_object_visual.h"
 
-#include "engine/scene/skeleton_animation.h"
+#include "engine/scene/animation/skeleton_animation.h"
 
 namespace magpie {
 

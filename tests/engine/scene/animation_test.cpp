@@ -1,6 +1,6 @@
 #include "engine/assets/xml_element.h"
-#include "engine/scene/animation_set.h"
-#include "engine/scene/animator.h"
+#include "engine/scene/animation/animation_set.h"
+#include "engine/scene/animation/animator.h"
 #include "engine/scene/template.h"
 #include "support/engine_fixture.h"
 

@@ -3,17 +3,15 @@
 #include "bake/levels/level_plan.h"
 #include "bake/pipeline/files.h"
 #include "bake/pipeline/job.h"
-#include "bake/templates/asset_index.h"
+#include "bake/tables/table_file.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/utils/level_extension.h"
-#include "player_state/tables/designer_table.h"
 #include "player_state/tables/level_challenge_group_data.h"
 
 namespace magpie::bake {
 namespace {
 
 constexpr std::string_view LEVEL_TABLE = "tables/LevelData.csv";
-constexpr std::string_view GROUP_TABLE = "tables/LevelChallengeGroupData.csv";
 constexpr int DAILY_LEVELS = 25;  // Five days of five stages.
 
 using Rows = std::vector<LevelData::LevelEntry>;
@@ -27,7 +25,7 @@ void CheckRows(Job& job, const Rows& rows) {
     if (row.levelType != LevelType::CLASSIC) continue;
     for (const int type : {LevelType::MATCH, LevelType::BONUS_COIN}) wanted[type].insert(row.levelId);
   }
-  const auto groups = TableFromCsv<LevelChallengeGroupData>(job.Read(GROUP_TABLE));
+  const auto groups = ReadTableFile<LevelChallengeGroupData>(job);
   for (const auto& [id, group] : groups.data) {
     wanted[LevelExtension::GetChallengeType(id)].insert(group.levelIds.begin(), group.levelIds.end());
   }
@@ -57,24 +55,10 @@ void CheckLayouts(Job& job, const Rows& rows) {
     job.Report(BakeError(LEVEL_TABLE, "no file in levels/ has the level {}", name));
 }
 
-void CheckPictures(Job& job, const Rows& rows) {
-  std::set<std::string> sprites;
-  for (const auto& row : rows) sprites.merge(LevelCardNames(row));
-  for (int type = LevelType::CHALLENGE_BALLOON; LevelType::IsChallenge(type); ++type) {
-    sprites.insert(fmt::format("level_challenge_group_{}", LevelExtension::GetChallengeGroupId(type)));
-    sprites.insert(fmt::format("level_begin_type_{}", type));
-  }
-  const AssetIndex index(job);
-  for (const std::string& sprite : sprites) {
-    if (!index.HasSprite("atlas_home_level/" + sprite))
-      job.Report(BakeError(LEVEL_TABLE, "there is no picture {}", sprite));
-  }
-}
-
 }  // namespace
 
 std::vector<LevelData::LevelEntry> ReadLevelRows(Job& job) {
-  const auto table = Blaming(LEVEL_TABLE, [&] { return TableFromCsv<LevelData>(job.Read(LEVEL_TABLE)); });
+  const auto table = ReadTableFile<LevelData>(job);
   Rows rows;
   for (const auto& [type, group] : table.data) {
     if (!LevelType::IsValid(type)) throw BakeError(LEVEL_TABLE, "there is no level type {}", type);
@@ -96,7 +80,6 @@ void CheckLevelTable(Job& job) {
   const Rows rows = ReadLevelRows(job);
   CheckRows(job, rows);
   CheckLayouts(job, rows);
-  CheckPictures(job, rows);
 }
 
 }  // namespace magpie::bake

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/pipeline/pipeline.h"
+#include "bake/tables/table_file.h"
 #include "player_state/tables/iap_event_pack.h"
 #include "player_state/tables/iap_product.h"
 #include "player_state/tables/iap_raw_pack.h"
@@ -12,20 +13,10 @@
 namespace magpie::bake {
 namespace {
 
-// A table's file is named after its class, which is the last part of its key.
-std::string PathOf(std::string_view key) {
-  return fmt::format("tables/{}.csv", key.substr(key.rfind('.') + 1));
-}
-
-template <class Table>
-Table Read(Job& job) {
-  return TableFromCsv<Table>(job.Read(PathOf(Table::ASSET_KEY)));
-}
-
 template <class Packs>
 void CheckPacks(Job& job, const IAPProduct& catalogue, int productType) {
-  const std::string path = PathOf(Packs::ASSET_KEY);
-  const auto packs = Read<Packs>(job);
+  const std::string path = TablePath(Packs::ASSET_KEY);
+  const auto packs = ReadTableFile<Packs>(job);
   for (const auto& [id, product] : catalogue.data) {
     if (product.productType == productType && !packs.data.contains(id)) {
       job.Report(BakeError(path, "no row for the catalogue's product {}", id));
@@ -41,12 +32,13 @@ void CheckPacks(Job& job, const IAPProduct& catalogue, int productType) {
 
 void BakeTables(Job& job) {
   for (const std::string& path : job.List("tables", ".csv")) {
-    if (std::ranges::none_of(TableTypes(), [&](const TableType& type) { return PathOf(type.key) == path; })) {
+    if (std::ranges::none_of(TableTypes(),
+                             [&](const TableType& type) { return TablePath(type.key) == path; })) {
       job.Report(BakeError(path, "the game has no such table"));
     }
   }
   for (const TableType& type : TableTypes()) {
-    const std::string path = PathOf(type.key);
+    const std::string path = TablePath(type.key);
     job.Check(path, [&] {
       const std::string text = job.Read(path);
       type.read(text)->OnLoaded();
@@ -55,7 +47,7 @@ void BakeTables(Job& job) {
   }
   if (!job.Faults().empty()) return;
 
-  const auto catalogue = Read<IAPProduct>(job);
+  const auto catalogue = ReadTableFile<IAPProduct>(job);
   CheckPacks<IAPRawPack>(job, catalogue, IAPProductType::RAW_PACK);
   CheckPacks<IAPRemoveAdsPack>(job, catalogue, IAPProductType::REMOVE_ADS);
   CheckPacks<IAPEventPack>(job, catalogue, IAPProductType::EVENT_PACK);

@@ -43,13 +43,15 @@ AssetIndex::AssetIndex(Job& job) : _job(job) {
   }
 }
 
+bool AssetIndex::HasAsset(const std::string& key) const {
+  const auto file = _files.lower_bound(key + '.');
+  return file != _files.end() && file->starts_with(key + '.');
+}
+
 void AssetIndex::Link(Element& root) const {
   std::set<std::string> keys;
   for (std::string& key : Split(root.Take("requires").value_or(""))) {
-    const auto file = _files.lower_bound(key + '.');
-    if (file == _files.end() || !file->starts_with(key + '.')) {
-      _job.Report(BakeError(root.where, "there is no asset \"{}\"", key));
-    }
+    if (!HasAsset(key)) _job.Report(BakeError(root.where, "there is no asset \"{}\"", key));
     keys.insert(std::move(key));
   }
   Collect(root, keys);

@@ -16,7 +16,8 @@ public:
   // Announces an asset that is still to be written: "idle.animation".
   void Add(std::string file) { _files.insert(std::move(file)); }
 
-  // "atlas_ui/panel", "Common/Play".
+  // "modal_win", "atlas_ui/panel", "Common/Play".
+  bool HasAsset(const std::string& key) const;
   bool HasSprite(const std::string& name) const { return _sprites.contains(name); }
   bool HasString(const std::string& name) const { return _strings.contains(name); }
 

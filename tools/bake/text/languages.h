@@ -1,8 +1,11 @@
 // The game's languages and the fonts that they are set in.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "engine/text/localization.h"
 
 namespace magpie::bake {
 
@@ -22,8 +25,8 @@ struct Language {
   const FontSource* font;  // For whatever the Latin font lacks.
 };
 
-// In the order of a string table's columns.
-inline constexpr std::array<Language, 7> LANGUAGES{{
+// The game's locales, in their order, which is that of a string table's columns.
+inline constexpr auto LANGUAGES = std::to_array<Language>({
     {"en", "English", &LATIN_FONT},
     {"zh", "简体中文", &CJK_FONT},
     {"zh-Hant", "繁體中文", &CJK_FONT},
@@ -31,6 +34,8 @@ inline constexpr std::array<Language, 7> LANGUAGES{{
     {"ko", "한국어", &CJK_FONT},
     {"th", "ไทย", &THAI_FONT},
     {"ru", "Русский", &CJK_FONT},
-}};
+});
+static_assert(std::ranges::equal(LANGUAGES, Localization::AvailableLocales(), {}, &Language::code,
+                                 &Locale::Code));
 
 }  // namespace magpie::bake

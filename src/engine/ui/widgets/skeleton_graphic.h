@@ -4,7 +4,7 @@
 // Attributes: those of SkeletonPlayer and Graphic.
 #pragma once
 
-#include "engine/scene/skeleton_player.h"
+#include "engine/scene/animation/skeleton_player.h"
 #include "engine/ui/canvas/graphic.h"
 
 namespace magpie {

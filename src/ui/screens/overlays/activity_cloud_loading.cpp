@@ -1,6 +1,6 @@
 #include "ui/screens/overlays/activity_cloud_loading.h"
 
-#include "engine/scene/animator.h"
+#include "engine/scene/animation/animator.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/widgets/image.h"
 #include "foundation/messaging/game_messenger.h"
@@ -30,7 +30,8 @@ Task<> ActivityCloudLoading::Initialize(ViewArgs /*args*/) {
   _rectLeft->SetActive(false);
   _rectRight->SetActive(false);
   _rectLoading->SetActive(false);
-  _onTriggerOpenCloud = GameMessenger::Scope<MessageType::TriggerOpenCloud>().Subscribe([this](bool isRequested) { OnOpenRequested(isRequested); });
+  _onTriggerOpenCloud = GameMessenger::Scope<MessageType::TriggerOpenCloud>().Subscribe(
+      [this](bool isRequested) { OnOpenRequested(isRequested); });
   return {};
 }
 
@@ -53,7 +54,8 @@ Task<> ActivityCloudLoading::OpenCloud() {
   _rectLoading->SetActive(false);
   _animator->Play("activity_cloud_open");
   co_await DelayFrame(OPEN_FRAMES, *this);
-  // The overlays were cleared when the clouds came, so any other, such as a tutorial step, is the new level's.
+  // The overlays were cleared when the clouds came, so any other, such as a tutorial step, is the new
+  // level's.
   co_await UIExtension::HideActivity(*this, false);
   GameMessenger::Publish<MessageType::LoadingCloudOpened>(true);
 }

@@ -1,6 +1,6 @@
 #include "ui/screens/overlays/activity_level_warning.h"
 
-#include "engine/scene/animator.h"
+#include "engine/scene/animation/animator.h"
 
 namespace magpie {
 

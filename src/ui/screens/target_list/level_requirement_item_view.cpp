@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/animator.h"
+#include "engine/scene/animation/animator.h"
 #include "engine/scene/node_tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/rect_transform.h"
@@ -39,7 +39,8 @@ constexpr float BUBBLE_MARGIN = 8;
 
 }  // namespace
 
-void LevelRequirementItemView::SetData(const RequirementData& data, Handle<LevelManager> levelManager, bool playedAnimation) {
+void LevelRequirementItemView::SetData(const RequirementData& data, Handle<LevelManager> levelManager,
+                                       bool playedAnimation) {
   _isSetup = false;
   _data = data;
   _levelManager = std::move(levelManager);
@@ -127,8 +128,10 @@ void LevelRequirementItemView::SetupDone(int progress) {
 
 void LevelRequirementItemView::InitListener() {
   Dispose();
-  _onOpenTargetInfo = GameMessenger::Scope<MessageType::OpenTargetObjectInfo>().Subscribe([this](int id) { CloseInfo(id); });
-  _onFlyingItemReached = GameMessenger::Scope<MessageType::FlyingItemReached>().Subscribe([this](int objectId) { return UpdateProgress(objectId); });
+  _onOpenTargetInfo =
+      GameMessenger::Scope<MessageType::OpenTargetObjectInfo>().Subscribe([this](int id) { CloseInfo(id); });
+  _onFlyingItemReached = GameMessenger::Scope<MessageType::FlyingItemReached>().Subscribe(
+      [this](int objectId) { return UpdateProgress(objectId); });
   UIExtension::AddListener(_btnSelect, [this] { OnSelect().Forget(); });
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/scene/track.h"
+#include "engine/scene/animation/track.h"
 
 namespace magpie {
 

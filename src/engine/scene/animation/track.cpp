@@ -1,4 +1,4 @@
-#include "engine/scene/track.h"
+#include "engine/scene/animation/track.h"
 
 #include "engine/assets/attributes.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/skeleton.h"
+#include "engine/scene/animation/skeleton.h"
 
 namespace magpie {
 

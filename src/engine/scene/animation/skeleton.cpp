@@ -1,4 +1,4 @@
-#include "engine/scene/skeleton.h"
+#include "engine/scene/animation/skeleton.h"
 
 namespace magpie {
 

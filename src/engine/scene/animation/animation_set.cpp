@@ -1,4 +1,4 @@
-#include "engine/scene/animation_set.h"
+#include "engine/scene/animation/animation_set.h"
 
 #include "engine/assets/xml_element.h"
 

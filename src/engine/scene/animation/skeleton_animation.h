@@ -3,8 +3,8 @@
 // units).
 #pragma once
 
+#include "engine/scene/animation/skeleton_player.h"
 #include "engine/scene/renderer.h"
-#include "engine/scene/skeleton_player.h"
 
 namespace magpie {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/assets/xml_element.h"
-#include "engine/scene/animation_set.h"
+#include "engine/scene/animation/animation_set.h"
 
 namespace magpie {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/skeleton_animation.h"
+#include "engine/scene/animation/skeleton_animation.h"
 
 #include "engine/core/random.h"
 

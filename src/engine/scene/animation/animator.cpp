@@ -1,8 +1,8 @@
-#include "engine/scene/animator.h"
+#include "engine/scene/animation/animator.h"
 
 #include "engine/assets/attributes.h"
 #include "engine/core/frame_time.h"
-#include "engine/scene/animation_set.h"
+#include "engine/scene/animation/animation_set.h"
 
 namespace magpie {
 namespace {

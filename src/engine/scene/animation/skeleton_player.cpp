@@ -1,4 +1,4 @@
-#include "engine/scene/skeleton_player.h"
+#include "engine/scene/animation/skeleton_player.h"
 
 #include "engine/assets/sprite.h"
 #include "engine/core/frame_time.h"
