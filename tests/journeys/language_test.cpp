@@ -128,7 +128,12 @@ TEST_F(Languages, EveryModeFromItsOpeningToItsWin) {
     WaitOutGuard();
     ReadScreen();
     if (type == LevelType::MATCH) ForgiveMatchNotice();
-    PressButton(type == LevelType::EVENT_DAILY ? "buttonOrigin" : "btnClose");
+    if (type == LevelType::EVENT_DAILY) {
+      Press("buttonOrigin");
+      RunUntil([&] { return HasButton("buttonContinue"); });
+      ReadScreen();
+    }
+    PressButton(type == LevelType::EVENT_DAILY ? "buttonContinue" : "btnClose");
     WaitForHome();
   }
 }
