@@ -25,6 +25,10 @@ TEST_F(PlaytestTool, ABadCommandIsAnErrorAndDoesNothing) {
   EXPECT_EQ(game->GetClock().Now(), start - std::chrono::seconds(2));
 }
 
+TEST(PlaytestClock, RefusesADayThatTheCalendarLacks) {
+  EXPECT_THROW(VirtualClock().Set("2027-02-31T00:00:00"), std::invalid_argument);
+}
+
 TEST_F(PlaytestTool, PointsCountFromTheTopLeft) {
   Do("down 7 100 20");
   Do("frames 1");

@@ -1,5 +1,7 @@
 #include "playtest/arguments.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace magpie::playtest {

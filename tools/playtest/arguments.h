@@ -2,8 +2,6 @@
 // std::invalid_argument that says so.
 #pragma once
 
-#include <charconv>
-#include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -11,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/core/try_parse.h"
 
 namespace magpie::playtest {
 
@@ -35,10 +34,9 @@ public:
   template <class T>
   T Number() {
     const std::string_view word = Word();
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) Reject(word);
-    return value;
+    const std::optional<T> value = TryParse<T>(word);
+    if (!value) Reject(word);
+    return *value;
   }
 
   template <class T>

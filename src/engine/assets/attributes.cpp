@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/atlas.h"
+#include "engine/core/try_parse.h"
 
 namespace magpie {
 
@@ -21,11 +22,9 @@ bool Attributes::GetBool(std::string_view name, bool fallback) const {
 int Attributes::GetInt(std::string_view name, int fallback) const {
   const std::string* text = Find(name);
   if (!text) return fallback;
-  int value = 0;
-  const char* end = text->data() + text->size();
-  const auto result = std::from_chars(text->data(), end, value);
-  if (result.ec != std::errc() || result.ptr != end) Reject(name);
-  return value;
+  const std::optional<int> value = TryParse<int>(*text);
+  if (!value) Reject(name);
+  return *value;
 }
 
 float Attributes::GetFloat(std::string_view name, float fallback) const {

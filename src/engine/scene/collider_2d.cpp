@@ -23,14 +23,11 @@ std::vector<Handle<Collider2D>> Collider2D::RaycastAll(Vec2 worldPoint) {
 bool Collider2D::Contains(Vec2 worldPoint) const {
   const Affine& toWorld = GetNode().LocalToWorld();
   if (Cross(toWorld.xAxis, toWorld.yAxis) == 0) return false;
-  const Vec2 point = toWorld.Inverse().Point(worldPoint);
-  return _radius > 0 ? Distance(point, _offset) <= _radius : Rect::FromCenter(_offset, _size).Contains(point);
+  return Rect::FromCenter(Vec2(0), _size).Contains(toWorld.Inverse().Point(worldPoint));
 }
 
 void Collider2D::Configure(const Attributes& attributes) {
-  _offset = attributes.GetVec2("offset");
   _size = attributes.GetVec2("size", _size);
-  _radius = attributes.GetFloat("radius");
 }
 
 }  // namespace magpie

@@ -1,5 +1,5 @@
-// An area of the scene that a ray cast can hit, in its node's space.
-// Attributes: size (a box) or radius (a circle), and offset.
+// A box around its node's origin that a ray cast can hit.
+// Attributes: size.
 #pragma once
 
 #include <vector>
@@ -14,15 +14,13 @@ public:
   // centre is nearest first.
   static std::vector<Handle<Collider2D>> RaycastAll(Vec2 worldPoint);
 
-  Vec2 WorldCenter() const { return GetNode().LocalToWorld().Point(_offset); }
+  Vec2 WorldCenter() const { return GetNode().Position(); }
   bool Contains(Vec2 worldPoint) const;
 
 private:
   void Configure(const Attributes& attributes) override;
 
-  Vec2 _offset{0};
   Vec2 _size{1};
-  float _radius = 0;
 };
 
 }  // namespace magpie

@@ -1,9 +1,9 @@
 #include "gameplay/authoring/level_object_design.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/assets/attributes.h"
+#include "engine/core/try_parse.h"
 #include "foundation/utils/k_log.h"
 #include "gameplay/objects/level_object.h"
 
@@ -22,12 +22,9 @@ void LevelObjectDesign::Configure(const Attributes& attributes) {
 
 void LevelObjectDesign::Reset() {
   const std::string_view name = GetNode().Name();
-  int objectId = 0;
-  const auto [end, error] = std::from_chars(name.begin(), name.end(), objectId);
-  if (error != std::errc() || end != name.end()) {
-    throw std::invalid_argument("The name " + std::string(name) + " is not an object id");
-  }
-  _objectId = objectId;
+  const std::optional<int> objectId = TryParse<int>(name);
+  if (!objectId) throw std::invalid_argument("The name " + std::string(name) + " is not an object id");
+  _objectId = *objectId;
   _objectType = ObjectType::DisplayTarget;
 }
 

@@ -1,12 +1,12 @@
 #include "platform/local/local_remote_config.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset.h"
+#include "engine/core/try_parse.h"
 #include "engine/core/wait.h"
 #include "engine/ports/clock.h"
 #include "engine/ports/port.h"
@@ -49,11 +49,9 @@ Task<> LocalRemoteConfig::Activate() {
 std::int64_t LocalRemoteConfig::GetLong(std::string_view key) const {
   const std::string* text = Find(key);
   if (!text) return 0;
-  std::int64_t value = 0;
-  const char* end = text->data() + text->size();
-  const auto parsed = std::from_chars(text->data(), end, value);
-  if (parsed.ec != std::errc() || parsed.ptr != end) Reject(key, "a whole number");
-  return value;
+  const auto value = TryParse<std::int64_t>(*text);
+  if (!value) Reject(key, "a whole number");
+  return *value;
 }
 
 bool LocalRemoteConfig::GetBool(std::string_view key) const {

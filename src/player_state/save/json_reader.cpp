@@ -1,11 +1,11 @@
 #include "player_state/save/json_reader.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/core/local_time.h"
+#include "engine/core/try_parse.h"
 
 namespace magpie {
 namespace {
@@ -86,11 +86,9 @@ void JsonReader::Read(const Json& json, OrderedMap<int, int>& map) {
   Expect(json.is_object() || json.is_null(), "a map");
   map.clear();
   for (const auto& entry : json.items()) {
-    const std::string_view name = entry.key();
-    int key = 0;
-    const auto [end, error] = std::from_chars(name.begin(), name.end(), key);
-    Expect(error == std::errc() && end == name.end(), "a whole number as a key");
-    Read(entry.value(), map[key]);
+    const std::optional<int> key = TryParse<int>(entry.key());
+    Expect(key.has_value(), "a whole number as a key");
+    Read(entry.value(), map[*key]);
   }
 }
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/core/try_parse.h"
 #include "player_state/tables/csv_downloader_utils.h"
 
 namespace magpie {
@@ -28,12 +27,6 @@ constexpr std::array<ResourceName, 6> RESOURCE_NAMES{{
     {"magnet", ResourceType::ITEM, ItemType::MAGNET},
     {"video", ResourceType::VIDEO, 0},
 }};
-
-template <class Number>
-bool ParseNumber(std::string_view text, Number& value) {
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  return error == std::errc() && end == text.end();
-}
 
 }  // namespace
 
@@ -62,15 +55,15 @@ std::vector<Sheet::Cell> Sheet::Split(const Cell& cell) const {
 }
 
 void Sheet::Parse(const Cell& cell, int& value) {
-  if (!ParseNumber(cell.text, value)) {
-    cell.Fail("a whole number");
-  }
+  const std::optional<int> number = TryParse<int>(cell.text);
+  if (!number) cell.Fail("a whole number");
+  value = *number;
 }
 
 void Sheet::Parse(const Cell& cell, float& value) {
-  if (!ParseNumber(cell.text, value) || !std::isfinite(value)) {
-    cell.Fail("a number");
-  }
+  const std::optional<float> number = TryParse<float>(cell.text);
+  if (!number) cell.Fail("a number");
+  value = *number;
 }
 
 void Sheet::Parse(const Cell& cell, bool& value) {
@@ -87,9 +80,9 @@ void Sheet::Parse(const Cell& cell, std::string& value) {
 void Sheet::Parse(const Cell& cell, Resource& value) {
   const std::size_t colon = cell.text.find(CsvDownloaderUtils::IndexDelimiter);
   const auto* named = std::ranges::find(RESOURCE_NAMES, cell.text.substr(0, colon), &ResourceName::name);
-  int amount = 0;
-  if (named == RESOURCE_NAMES.end() || colon == std::string_view::npos ||
-      !ParseNumber(cell.text.substr(colon + 1), amount) || amount < 0) {
+  const int amount =
+      colon == std::string_view::npos ? -1 : TryParse<int>(cell.text.substr(colon + 1)).value_or(-1);
+  if (named == RESOURCE_NAMES.end() || amount < 0) {
     cell.Fail("a resource such as coin:100 or find:3");
   }
   value = {named->type, named->id, amount};

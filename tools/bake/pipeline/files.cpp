@@ -4,18 +4,15 @@
 #include <fstream>
 
 #include "bake/pipeline/bake_error.h"
+#include "engine/assets/asset.h"
 
 namespace magpie::bake {
 
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  const auto size = fs::file_size(path, error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
+  if (!fs::is_regular_file(path)) return std::nullopt;
+  return ReadWholeFile(path);
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {

@@ -9,7 +9,7 @@
 
 namespace magpie::bake {
 
-// Gives nothing for a file that is missing or cannot be read.
+// Gives nothing for a file that is missing, and throws for one that cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Makes the folders on the way, and never leaves half a file. Throws when the file cannot be written.

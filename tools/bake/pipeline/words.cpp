@@ -1,10 +1,10 @@
 #include "bake/pipeline/words.h"
 
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/core/try_parse.h"
 
 namespace magpie::bake {
 
@@ -19,12 +19,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 }
 
 float ParseNumber(std::string_view text) {
-  float number = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(number)) {
-    throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
-  }
-  return number;
+  const std::optional<float> number = TryParse<float>(text);
+  if (!number) throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
+  return *number;
 }
 
 std::vector<float> ParseNumbers(std::string_view text) {

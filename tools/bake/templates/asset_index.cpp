@@ -32,8 +32,8 @@ AssetIndex::AssetIndex(Job& job) : _job(job) {
     Add(file);
     if (file.ends_with(".atlas")) {
       const XmlFile atlas(file, job.ReadAsset(file));
-      for (const pugi::xml_node page : atlas.Root()) {
-        for (const pugi::xml_node sprite : page)
+      for (const pugi::xml_node texture : atlas.Root()) {
+        for (const pugi::xml_node sprite : texture)
           _sprites.insert(Stem(file) + '/' + sprite.attribute("name").value());
       }
     } else if (file.ends_with(".strings")) {

@@ -5,7 +5,6 @@
 namespace magpie::bake {
 namespace {
 
-// Two of either fit a page.
 constexpr Vec2 LEVEL_CARD_PIXELS{940, 400};
 constexpr Vec2 AREA_CARD_PIXELS{800, 500};
 constexpr float PIXELS_PER_UNIT = 45;

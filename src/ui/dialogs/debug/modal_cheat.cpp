@@ -1,10 +1,10 @@
 #include "ui/dialogs/debug/modal_cheat.h"
 
-#include <charconv>
 #include <string>
 
 #include <fmt/core.h>
 
+#include "engine/core/try_parse.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "foundation/instances/singleton.h"
@@ -22,14 +22,12 @@ constexpr int HIGHEST_RESOURCE_ID = 3;
 // Throws, for the button's event or the task to log, when the field holds anything else.
 int ReadNumber(const InputField& field) {
   const std::string& text = field.GetText();
-  const char* const last = text.data() + text.size();
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), last, number);
-  if (error != std::errc{} || end != last) {
+  const std::optional<int> number = TryParse<int>(text);
+  if (!number) {
     throw std::invalid_argument(
         fmt::format("{} holds no whole number: \"{}\"", field.GetNode().Name(), text));
   }
-  return number;
+  return *number;
 }
 
 bool IsResourceId(int id) {
