@@ -87,6 +87,8 @@ void Monkey::Act() {
 
   if (_dice.OneIn(DEEDS_A_MOOD)) _mood = _dice.Pick(std::array{Mood::Frantic, Mood::Curious, Mood::Keen});
   _state = Snapshot::Take(*_driver);
+  if (std::set(_state.dialogs.begin(), _state.dialogs.end()).size() < _state.dialogs.size())
+    throw std::runtime_error("A dialog is open twice");
   // It would otherwise spend much of its time before this dialog.
   if (std::ranges::count(_state.dialogs, ConstantUI::MODAL_CONNECTION_WARNING) > 0 && _dice.OneIn(3))
     Do("network on");

@@ -19,7 +19,8 @@ class Monkey {
 public:
   explicit Monkey(std::uint64_t seed) : _dice(seed) {}
 
-  // Plays for at least that many frames, gives their number, and lifts its fingers.
+  // Plays for at least that many frames, gives their number, and lifts its fingers. Throws when it sees
+  // dialogs pile up.
   int Play(playtest::Driver& driver, int frames);
 
   // Whether the game is meant to write this line to the error log, after something that the monkey does.

@@ -33,18 +33,23 @@ protected:
     int played = 0;
     while (played < frames) {
       played += monkey.Play(*game, dice.Between(600, 3000));
-      const int sequel = dice.Between(1, 8);
+      const int sequel = dice.Between(1, 9);
       if (sequel <= 2) {
         WayOut(*game).ReachHome();
       } else if (sequel <= 6) {
         WayOut(*game).PlayOn(sequel == 6 ? 60 : 3);
-      } else if (sequel == 7) {
+      } else if (sequel <= 8) {
+        // Only a first load takes time, so each start is another chance for the races with it.
+        options.pacing = dice.OneIn(2) ? AssetStore::Pacing::Sluggish : AssetStore::Pacing::Repeatable;
+        ++options.seed;
         Restart();
       }
       ForgiveWhatWasProvoked();
     }
     WayOut(*game).ReachHome();
     ForgiveWhatWasProvoked();
+    RunSeconds(10);
+    EXPECT_LE(State().tasks, 1u) << "Only the banner's refresh goes on for ever";
     for (const auto& [place, visits] : monkey.Visits()) fmt::print("visited {} {}\n", place, visits);
     fmt::print("monkey frames {}\n", played);
   }
@@ -60,6 +65,8 @@ protected:
 };
 
 TEST_F(Monkeys, LeaveANewPlayerAWayOut) {
+  if (seed % 2 == 1) options.pacing = AssetStore::Pacing::Sluggish;
+  Reinstall();
   Run(frames);
 }
 

@@ -115,6 +115,16 @@ TEST_F(NeverStuck, TheOnlineCheckGoesOnWhenTheClockIsPutBack) {
   RunUntil([&] { return HasDialog("modal_connection_warning"); }, 2 * PATIENCE_FRAMES);
 }
 
+TEST_F(NeverStuck, UnderAPileOfWarningsFromANetworkThatComesAndGoes) {
+  StartFirstLevel();
+  for (const char* network : {"network off", "network on", "network off"}) {
+    Do(network);
+    Do("clock 61");
+    RunSeconds(2);
+  }
+  EXPECT_THAT(State().dialogs, testing::ElementsAre("modal_connection_warning"));
+}
+
 TEST_F(NeverStuck, BehindTheCloudsWhenTheHomeScreenDoesNotLoad) {
   Withhold("nothing");
   Restart();

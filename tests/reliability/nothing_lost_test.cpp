@@ -32,6 +32,9 @@ protected:
                                      data.Tracking.IAPCount, data.Purchase.IsRemoveAdsForever,
                                      data.GetMoney(MoneyType::COIN), data.GetItem(ItemType::FIND),
                                      data.GetItem(ItemType::COMPASS), data.GetItem(ItemType::MAGNET));
+    for (const auto& [groupId, group] : data.Level.ChallengeData) {
+      if (group.Level > 1) ledger += fmt::format(" challenge {} at {}", groupId, group.Level);
+    }
     for (const auto* maps : {&data.Level.LevelClassicProgresses, &data.Level.LevelMatchProgresses}) {
       for (const auto& [mapId, map] : *maps) {
         if (!map->IsValid() || map->RemainTargetNumber() == map->GetTotalTargetNumber()) continue;

@@ -6,6 +6,7 @@
 #include "foundation/constants/level_type.h"
 #include "foundation/instances/single_behaviour.h"
 #include "gameplay/boosters/base_booster.h"
+#include "gameplay/bounds/fog.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/objects/level_object.h"
 #include "platform/local/local_adverts.h"
@@ -21,6 +22,8 @@ using Names = std::initializer_list<std::string_view>;
 constexpr int WAIT_FRAMES = 10;
 // Longer than the find booster's glide, during which it is at work without a highlight.
 constexpr int GLIDE_FRAMES = 120;
+// One below the map, and one on each area but the first.
+constexpr int STORY_FOGS = 4;
 constexpr int TAB_FRAMES = 30;
 constexpr float NOTCHES_TO_THE_TOP = 50;
 constexpr int PATIENCE_FRAMES = 90 * 60;
@@ -130,6 +133,14 @@ void WayOut::CheckLevel() const {
   const bool isAtWork = HasOverlay(after, ConstantUI::ACTIVITY_BOOSTER) || (hinted && !hinted->IsCollected());
   if (BaseBooster::IsBlocked() && !isAtWork)
     throw std::runtime_error("The boosters are blocked, though none is at work");
+
+  // The dialog that lifts a fog waits for a booster's overlay to go.
+  const LevelManager& level = SingleBehaviour::Of<LevelManager>();
+  const auto fogs =
+      std::ranges::count_if(level.GetNode().GetComponentsInChildren<Fog>(), &Fog::IsActiveAndEnabled);
+  if (level.LvlType == LevelType::CLASSIC && before.overlays.empty() && after.overlays.empty() &&
+      fogs != STORY_FOGS - level.AreaId)
+    throw std::runtime_error("The fogs are not those of the closed areas");
 
   const bool isTimed =
       after.level->type == LevelType::BONUS_COIN || LevelType::IsChallenge(after.level->type);

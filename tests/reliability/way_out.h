@@ -26,7 +26,7 @@ private:
   // Deals with what stands before the screen, if anything does.
   bool ClearTheWay(const Snapshot& state);
   void PressFirstOf(const Snapshot& state, std::span<const std::string_view> buttons);
-  // What finding alone does not show: that the boosters can be used and that the time runs.
+  // What finding alone does not show: that the boosters can be used, the fogs have lifted and the time runs.
   void CheckLevel() const;
 
   playtest::Driver& _driver;

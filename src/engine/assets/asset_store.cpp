@@ -7,7 +7,9 @@
 #include <fmt/core.h>
 
 #include "engine/core/app_local.h"
+#include "engine/core/frame_time.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/worker.h"
 
 namespace magpie {
@@ -19,6 +21,7 @@ struct AssetHandle::Load {
   std::future<std::shared_ptr<Asset>> decoding;
   std::shared_ptr<Asset> asset;
   std::vector<std::shared_ptr<Load>> requirements;
+  int framesToDawdle = 0;
 };
 
 LoadStatus AssetHandle::Status() const {
@@ -43,6 +46,7 @@ struct AssetStore::State {
     // Whoever blocks decodes the file itself, and does not queue behind the worker's other jobs.
     load->decoding = patience == Patience::Block ? std::async(std::launch::deferred, DecodeJob(load->key))
                                                  : worker.Run(DecodeJob(load->key));
+    if (pacing == Pacing::Sluggish) load->framesToDawdle = Random::Range(0, 2 * FrameTime::FRAMES_PER_SECOND);
     loads[load->key] = load;
     running.push_back(load);
     return load;
@@ -139,10 +143,12 @@ void AssetStore::Release(const AssetHandle& handle) {
 }
 
 void AssetStore::Update() {
-  const auto patience = _state->pacing == Pacing::Repeatable ? State::Patience::Block : State::Patience::Poll;
+  const auto patience = _state->pacing == Pacing::Background ? State::Patience::Poll : State::Patience::Block;
   auto& running = _state->running;
   // Requirements are appended while this runs.
-  for (size_t i = 0; i < running.size(); ++i) _state->Advance(*running[i], patience);
+  for (size_t i = 0; i < running.size(); ++i) {
+    if (running[i]->framesToDawdle-- <= 0) _state->Advance(*running[i], patience);
+  }
   std::erase_if(running, [](const auto& load) { return load->status != LoadStatus::None; });
 }
 

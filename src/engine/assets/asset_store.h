@@ -46,6 +46,8 @@ public:
     Background,
     // The next frame waits for the worker, so that a load takes the same frames on every run.
     Repeatable,
+    // The same, but a load takes up to two seconds, as on a slow device.
+    Sluggish,
   };
 
   static AssetStore& Current();

@@ -1,6 +1,7 @@
 // What the level manager does for others: tracking, fog, the camera, adverts, the online check and queries.
 #include "engine/ports/device.h"
 #include "engine/ports/port.h"
+#include "engine/ui/navigation/modal_container.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/instances/singleton.h"
@@ -26,6 +27,13 @@ namespace {
 constexpr float GLIDE_SECONDS = 1;
 constexpr int FOG_AFTER_GLIDE_FRAMES = 50;
 constexpr auto ONLINE_CHECK_INTERVAL = 60s;
+
+// A network that comes and goes would otherwise pile warnings up before a player who is away.
+bool IsWarningOpen() {
+  return std::ranges::any_of(UIExtension::Modals().Views(), [](const View* dialog) {
+    return dialog->Key() == ConstantUI::MODAL_CONNECTION_WARNING && !dialog->IsLeaving();
+  });
+}
 
 }  // namespace
 
@@ -100,7 +108,7 @@ Task<> LevelManager::UpdateAtFixedInterval() {
   _lastCheckOnlineTime = now;
 
   const bool isOffline = !Port<Device>().IsNetworkReachable();
-  if (!std::exchange(_isWarningConnection, isOffline) && isOffline) {
+  if (!std::exchange(_isWarningConnection, isOffline) && isOffline && !IsWarningOpen()) {
     UIExtension::OpenModalWhenIdle({ConstantUI::MODAL_CONNECTION_WARNING}).Forget();
   }
   return {};
