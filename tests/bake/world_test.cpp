@@ -74,6 +74,18 @@ TEST_F(WorldTest, FillerKeepsOffRoadsAndWhatIsPlacedAndStaysPutWhenTheFileGrows)
   EXPECT_EQ(Drawn(Read("\n\n<let a='b'/>" + elements)), Drawn(world));
 }
 
+TEST_F(WorldTest, NothingHidesAtAFigureOrBehindSomethingSmallerThanItself) {
+  const auto spotsAtTheBox = [&](std::string_view elements) {
+    return std::ranges::count_if(Read(elements).spots, [](const Spot& spot) {
+      return Rect({9.3f, 9.5f}, {10.7f, 10.5f}).Contains(spot.at) && spot.origin == Spot::Origin::ByProp;
+    });
+  };
+  EXPECT_EQ(spotsAtTheBox("<box at='10 10'/>"), 2);
+  EXPECT_EQ(spotsAtTheBox("<box at='10 10' size='0.65'/>"), 0);
+  EXPECT_EQ(spotsAtTheBox("<box at='10 10'/><figures names='box'/>"), 0);
+  EXPECT_EQ(spotsAtTheBox("<box at='10 10'/><wall at='10 9' hide='0'/><figures names='wall'/>"), 0);
+}
+
 TEST_F(WorldTest, AFaultNamesItsLineAndLeavesTheRestOfTheWorld) {
   const std::pair<const char*, const char*> cases[] = {
       {"<bxo/>", "there is no bxo.svg in art/scenery/own/ or art/scenery/common/"},

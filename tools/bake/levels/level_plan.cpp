@@ -38,9 +38,12 @@ std::vector<LevelPlan::Wish> ReadWishes(const SourceElement& element, const Obje
 LevelId ReadId(SourceElement& level) {
   const auto* type = std::ranges::find(TYPE_NAMES, level.Required(level.Text("type"), "type"));
   if (type == TYPE_NAMES.end()) level.Fail("the type must be one of {}", fmt::join(TYPE_NAMES, ", "));
-  return {static_cast<int>(type - TYPE_NAMES.begin()),
-          level.Required(level.Integer("map", 1, HIGHEST_MAP), "map"),
-          level.Integer("variant", 0, HIGHEST_VARIANT).value_or(0)};
+  LevelId id;
+  id.type = static_cast<int>(type - TYPE_NAMES.begin());
+  id.map = level.Required(level.Integer("map", 1, HIGHEST_MAP), "map");
+  id.variant = level.Integer("variant", 0, HIGHEST_VARIANT).value_or(0);
+  if (!id.HasAreas()) id.onlyArea = level.Integer("area", 0, AREA_COUNT - 1);
+  return id;
 }
 
 LevelPlan ReadPlan(SourceElement& level, const ObjectKinds& kinds, int world) {
@@ -50,8 +53,7 @@ LevelPlan ReadPlan(SourceElement& level, const ObjectKinds& kinds, int world) {
   const float hardness = level.Positive("hard").value_or(LevelPlan::Part().hardness);
 
   if (!plan.HasAreas()) {
-    plan.parts.push_back(
-        {level.Integer("area", 0, AREA_COUNT - 1), hardness, ReadWishes(level, kinds, world), plan.where});
+    plan.parts.push_back({plan.onlyArea, hardness, ReadWishes(level, kinds, world), plan.where});
   } else {
     for (SourceElement& area : level.Children()) {
       const int index = static_cast<int>(plan.parts.size());

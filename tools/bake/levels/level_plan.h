@@ -15,6 +15,7 @@ struct LevelId {
   int type = 0;  // A LevelType.
   int map = 0;
   int variant = 0;
+  std::optional<int> onlyArea;  // Of the world, for a layout that keeps to one.
 
   // "story:1", or "story:1:2" for a variant.
   std::string Name() const;

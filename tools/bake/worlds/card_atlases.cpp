@@ -26,26 +26,25 @@ void AddCard(std::vector<AtlasSprite>& sprites, const std::set<std::string>& nam
       {.name = *names.begin(), .bitmap = paint(), .aliases = {std::next(names.begin()), names.end()}});
 }
 
-// A world has two level cards: its own, and one for a second level of a type on it.
+// A level's card shows the area that it is played in, or else the world's own picture.
 WorldCards PaintCards(Job& job, int id, std::span<const LevelData::LevelEntry> rows) {
   std::set<int> mapsWithAreas;
-  std::array<std::set<std::string>, 2> cardNames;
-  std::map<int, std::set<int>> mapsByType;
+  std::map<std::optional<int>, std::set<std::string>> namesByArea;
   for (const LevelId& level : ReadLevelIds(job, id)) {
     if (level.HasAreas()) mapsWithAreas.insert(level.map);
-    std::set<int>& maps = mapsByType[level.type];
-    if (!maps.insert(level.map).second) continue;
     for (const LevelData::LevelEntry& row : rows) {
-      if (row.levelType == level.type && row.mapId == level.map)
-        cardNames[(maps.size() - 1) % cardNames.size()].merge(LevelCardNames(row));
+      if (row.levelType == level.type && row.mapId == level.map && row.abMapId == level.variant)
+        namesByArea[level.onlyArea].merge(LevelCardNames(row));
     }
   }
 
   PictureLibrary pictures(job);
   const World world = ReadWorld(job, pictures, id);
   WorldCards cards;
-  AddCard(cards.levels, cardNames[0], [&] { return PaintLevelCard(job, world, world.focus); });
-  AddCard(cards.levels, cardNames[1], [&] { return PaintLevelCard(job, world, world.areaFocus.back()); });
+  for (const auto& [area, names] : namesByArea) {
+    const Vec2 focus = area ? world.areaFocus[*area] : world.focus;
+    AddCard(cards.levels, names, [&] { return PaintLevelCard(job, world, focus); });
+  }
   for (int area = 0; area < AREA_COUNT; ++area) {
     std::set<std::string> names;
     for (const int map : mapsWithAreas) names.insert(fmt::format("area_{}_{}", map, area + 1));

@@ -76,6 +76,9 @@ std::vector<SourceElement> Composer::Gather(const SourceElement& parent, std::se
       if (child.Name() == "define") {
         const std::string name = child.Required(child.Text("name"), "name");
         _defines.insert_or_assign(name, child);
+      } else if (child.Name() == "figures") {
+        for (const std::string& name : child.Words("names")) _figures.insert(name);
+        child.Finish();
       } else if (child.Name() == "include") {
         const std::string path = "worlds/" + child.Required(child.Text("file"), "file");
         if (!openFiles.insert(path).second) child.Fail("{} is included twice", path);
@@ -115,7 +118,7 @@ void Composer::Add(SourceElement element, const Context& context, Extras* extras
       _world.areaFocus[index] = element.Point("focus").value_or(_world.areaFocus[index]);
       element.Finish();
       AddAll(element.Children(), context);
-    } else if (name == "define" || name == "include") {
+    } else if (name == "define" || name == "figures" || name == "include") {
       element.Fail("belongs directly in a file's root element");
     } else {
       AddThing(element, name == "put" ? element.Required(element.Text("name"), "name") : name, context,
@@ -237,6 +240,7 @@ void Composer::AddPicture(SourceElement& element, const std::string& name, const
   addRiders(true);
   Prop prop{&picture, context.transform * Affine::From(Vec2(0), turn, size), NextDepth(context),
             stands && offersCover && context.lift == 0, element.Where()};
+  prop.isFigure = _figures.contains(PictureName(picture.Source()));
   prop.transform.origin.y += context.lift;
   if (isFlat) prop.depth = {Depth::Layer::Flat, 0, prop.depth.sequence};
   _world.props.push_back(prop);

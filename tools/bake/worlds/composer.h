@@ -51,7 +51,7 @@ private:
 
   void Guarded(const SourceElement& element, const std::function<void()>& action);
   const XmlFile& Open(const std::string& path);
-  // Notes the defines and gives the other children, with those of included files in their place.
+  // Notes the defines and figures, and gives the other children, with those of included files in their place.
   std::vector<SourceElement> Gather(const SourceElement& parent, std::set<std::string> openFiles);
 
   void Add(SourceElement element, const Context& context, Extras* extras = nullptr);
@@ -75,6 +75,7 @@ private:
   std::vector<std::string> _folders;
   std::deque<XmlFile> _files;
   std::map<std::string, SourceElement, std::less<>> _defines;
+  std::set<std::string> _figures;  // The names of pictures.
   std::vector<Scatter> _scatters;
   std::set<std::string> _faults;
   int _sequence = 0;

@@ -71,6 +71,7 @@ void Composer::AddRow(SourceElement& element, const Context& context) {
 void Composer::AddScatter(SourceElement& element, const Context& context, Clearance& clearance) {
   constexpr int TRIES_PER_COPY = 25;
   constexpr float USUAL_VARY = 0.15f;
+  constexpr Vec2 CLUMP_SIZE{2.2f, 1.3f};
   const Shape shape = ReadShape(element, true);
   const Region region = Region::Inside(shape.lines);
   const int count = element.Required(element.Integer("count", 0, MOST_COPIES), "count");
@@ -78,6 +79,7 @@ void Composer::AddScatter(SourceElement& element, const Context& context, Cleara
   if (surfaces.empty()) surfaces.push_back(_world.ground.Coats().front().paint.surface);
   const float vary = element.Number("vary").value_or(USUAL_VARY);
   const float spacing = element.Number("spacing").value_or(1);
+  const int clump = element.Integer("clump", 1, MOST_COPIES).value_or(1);
   const bool mirrors = element.Flag("mirror").value_or(true);
   Dice dice = DiceFor(element, shape, context.transform);
   element.Finish();
@@ -89,11 +91,15 @@ void Composer::AddScatter(SourceElement& element, const Context& context, Cleara
     weights.push_back((weights.empty() ? 0 : weights.back()) + child.Positive("weight").value_or(1));
   }
 
+  const SourceElement* child = nullptr;
+  std::optional<Rect> patch;  // Round the first of a clump, once that stands.
   for (int copy = 0; copy < count; ++copy) {
-    const SourceElement& child =
-        children[std::ranges::lower_bound(weights, dice.Between(0, weights.back())) - weights.begin()];
+    if (copy % clump == 0) {
+      child = &children[std::ranges::lower_bound(weights, dice.Between(0, weights.back())) - weights.begin()];
+      patch.reset();
+    }
     for (int attempt = 0; attempt < TRIES_PER_COPY; ++attempt) {
-      const Vec2 at = dice.Inside(region.Bounds());
+      const Vec2 at = dice.Inside(patch.value_or(region.Bounds()));
       const float scale = 1 + dice.Between(-vary, vary);
       const bool flip = dice.Index(2) == 1 && mirrors;
       Context inner = context;
@@ -103,9 +109,11 @@ void Composer::AddScatter(SourceElement& element, const Context& context, Cleara
       // A child may be a whole group, so the only way to know its size is to place it.
       const size_t props = _world.props.size();
       const size_t spots = _world.spots.size();
-      Add(child, inner);
-      if (clearance.Claim(inner.transform.origin, std::span(_world.props).subspan(props), surfaces, spacing))
+      Add(*child, inner);
+      if (clearance.Claim(inner.transform.origin, std::span(_world.props).subspan(props), surfaces, spacing)) {
+        if (!patch) patch = Rect::FromCenter(at, CLUMP_SIZE);
         break;
+      }
       _world.props.resize(props);
       _world.spots.resize(spots);
     }

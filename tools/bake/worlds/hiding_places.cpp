@@ -6,7 +6,10 @@
 namespace magpie::bake {
 namespace {
 
-constexpr float LOWEST_COVER = 0.6f;
+// A smaller prop would seem to be hiding in front of the target.
+constexpr Vec2 SMALLEST_COVER{0.7f, 0.6f};
+// What a target of the usual size fills, from its spot.
+constexpr Rect TARGET_ROOM{{-0.35f, 0}, {0.35f, 0.75f}};
 // How far behind a prop a target stands, and at what height the prop's outline is looked for.
 constexpr float BEHIND = 0.22f;
 constexpr float PEEP_HEIGHT = 0.55f;
@@ -29,6 +32,18 @@ std::optional<float> Flank(const Prop& prop, float side) {
   return std::nullopt;
 }
 
+bool IsSmall(const Rect& bounds) {
+  return bounds.Width() < SMALLEST_COVER.x || bounds.Height() < SMALLEST_COVER.y;
+}
+
+// Whether a target at that point would seem to be on the prop or part of it, rather than on the ground.
+bool Spoils(const Prop& prop, const Rect& bounds, Vec2 at) {
+  const bool isTouched = bounds.Overlaps({at + TARGET_ROOM.min, at + TARGET_ROOM.max});
+  if (!isTouched || prop.isFigure) return isTouched;
+  if (prop.depth >= Depth{.nearness = -at.y}) return false;
+  return (prop.offersCover && IsSmall(bounds)) || prop.picture->Covers(prop.transform.Inverse().Point(at));
+}
+
 bool HasFooting(const Ground& ground, Vec2 at) {
   const std::string& surface = ground.SurfaceAt(at);
   return surface != "edge" && std::ranges::all_of(Corners(Rect{at, at}.Grown(FOOTING)), [&](Vec2 corner) {
@@ -43,28 +58,22 @@ void AddHidingPlaces(World& world) {
   for (const Prop& prop : world.props) {
     if (prop.IsSolid()) solids.emplace_back(prop.Bounds(), &prop);
   }
-  // A target there would seem to be on a bridge, or in a basin, rather than on the ground.
-  const auto isOverProp = [&](Vec2 at) {
-    return std::ranges::any_of(solids, [&](const auto& solid) {
-      const Prop& prop = *solid.second;
-      return solid.first.Contains(at) && prop.depth < Depth{.nearness = -at.y} &&
-             prop.picture->Covers(prop.transform.Inverse().Point(at));
-    });
+  const auto isSpoilt = [&](Vec2 at) {
+    return std::ranges::any_of(solids, [&](const auto& solid) { return Spoils(*solid.second, solid.first, at); });
   };
   const auto add = [&](Vec2 at, Spot::Origin origin = Spot::Origin::ByProp) {
-    if (!AllAreasRect().Contains(at) || !HasFooting(world.ground, at) || isOverProp(at)) return;
+    if (!AllAreasRect().Contains(at) || !HasFooting(world.ground, at) || isSpoilt(at)) return;
     Spot& spot = world.spots.emplace_back();
     spot.at = at;
     spot.origin = origin;
     spot.depth.nearness = -at.y;
   };
   for (const Prop& prop : world.props) {
-    if (!prop.offersCover) continue;
     const Rect bounds = prop.Bounds();
+    if (!prop.offersCover || prop.isFigure || IsSmall(bounds)) continue;
     const float foot = prop.transform.origin.y;
     for (const float side : {-1.0f, 1.0f}) {
-      const std::optional<float> flank = bounds.Height() >= LOWEST_COVER ? Flank(prop, side) : std::nullopt;
-      if (flank) add({*flank + side * PEEP_OUT, foot + BEHIND});
+      if (const auto flank = Flank(prop, side)) add({*flank + side * PEEP_OUT, foot + BEHIND});
     }
     const bool isMirrored = prop.transform.xAxis.x < 0;
     add({isMirrored ? bounds.min.x - BESIDE : bounds.max.x + BESIDE, foot - BEHIND});

@@ -31,6 +31,7 @@ struct Prop {
   Depth depth;
   bool offersCover = false;  // It stands on the ground, and targets may hide round it.
   std::string where;         // The file and line that placed it.
+  bool isFigure = false;     // Alive, moving or burning: a target that touched it would seem stuck to it.
   int sortingOrder = 0;
 
   Rect Bounds() const { return transform.Bounds(picture->Bounds()); }
