@@ -19,11 +19,14 @@ protected:
   // A picture that fills its whole frame.
   void PutBlock(const std::string& name, int width, int height) const {
     Put("art/" + name + ".svg",
-        fmt::format(R"svg(<svg viewBox="0 0 {0} {1}"><rect width="{0}" height="{1}" fill="var(--paint, red)"/></svg>)svg", width, height));
+        fmt::format(
+            R"svg(<svg viewBox="0 0 {0} {1}"><rect width="{0}" height="{1}" fill="var(--paint, red)"/></svg>)svg",
+            width, height));
   }
   // The elements start on line 2.
   void PutWorld(std::string_view elements) const {
-    Put("worlds/1.xml", fmt::format("<world art='own' color='#00FF00' surface='grass'>\n{}</world>", elements));
+    Put("worlds/1.xml",
+        fmt::format("<world art='own' color='#00FF00' surface='grass'>\n{}</world>", elements));
   }
 };
 

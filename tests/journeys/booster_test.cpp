@@ -21,7 +21,6 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-
 // Begins after the tutorial, with six targets found and two of each booster.
 class BoosterJourney : public LevelJourney {
 protected:
@@ -33,9 +32,7 @@ protected:
     RunSeconds(2);
   }
 
-  
   int Found() { return State().level->total - State().level->remaining; }
-  
 
   void Use(std::string_view button) {
     PressButton(button);

@@ -5,7 +5,6 @@ namespace {
 
 class CameraJourney : public LevelJourney {
 protected:
-
   void SetUp() override {
     LevelJourney::SetUp();
     StartFirstLevel();

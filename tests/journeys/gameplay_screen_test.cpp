@@ -32,7 +32,6 @@ protected:
     HomeJourney::TearDown();
   }
 
-  
   static Node& Hud() { return UIExtension::Screens().Top()->GetNode(); }
 
   void FindAndLand(int count) {
@@ -53,9 +52,10 @@ protected:
   }
   // The nodes of that name that are shown in a part of the screen.
   static int CountShown(std::string_view part, std::string_view name) {
-    return std::ranges::count_if(Hud().Find(part)->GetComponentsInChildren<RectTransform>(), [&](const auto* rect) {
-      return rect->GetNode().Name() == name && rect->GetNode().IsActiveInHierarchy();
-    });
+    return std::ranges::count_if(
+        Hud().Find(part)->GetComponentsInChildren<RectTransform>(), [&](const auto* rect) {
+          return rect->GetNode().Name() == name && rect->GetNode().IsActiveInHierarchy();
+        });
   }
   static size_t IconsInFlight() {
     return SingleBehaviour::Of<UIManager>().GetNode().GetComponentsInChildren<FlyingItem>().size();
@@ -85,12 +85,11 @@ TEST_F(GameplayScreenJourney, EachModeShowsItsOwnParts) {
     int litStages;
     int stars;
   };
-  for (const Mode& mode : {Mode{LevelType::CLASSIC, true, false, 0, 0},
-                           Mode{LevelType::BONUS_COIN, false, true, 0, 0},
-                           Mode{LevelType::EVENT_BLACK_WHITE, true, false, 0, 0},
-                           Mode{LevelType::EVENT_DAILY, true, true, 1, 3},
-                           Mode{LevelType::EVENT_ZEREVE, true, false, 1, 0},
-                           Mode{LevelType::CHALLENGE_KITTEN, false, true, 0, 0}}) {
+  for (const Mode& mode :
+       {Mode{LevelType::CLASSIC, true, false, 0, 0}, Mode{LevelType::BONUS_COIN, false, true, 0, 0},
+        Mode{LevelType::EVENT_BLACK_WHITE, true, false, 0, 0}, Mode{LevelType::EVENT_DAILY, true, true, 1, 3},
+        Mode{LevelType::EVENT_ZEREVE, true, false, 1, 0},
+        Mode{LevelType::CHALLENGE_KITTEN, false, true, 0, 0}}) {
     SCOPED_TRACE(mode.type);
     Play(mode.type, STORY_LEVEL);
     EXPECT_EQ(Hud().Find("leftRequirementScroller")->IsActiveInHierarchy(), mode.hasList);
@@ -112,7 +111,8 @@ TEST_F(GameplayScreenJourney, AFinishedKindMovesToTheEndOfTheList) {
   Play(LevelType::EVENT_DAILY);
   const auto kindsLeft = [] {
     const auto kinds = Manager().GetRequirementData().value();
-    return std::ranges::count_if(kinds, [](const auto& kind) { return Manager().GetRemainObjectNumber(kind.ObjectId) > 0; });
+    return std::ranges::count_if(
+        kinds, [](const auto& kind) { return Manager().GetRemainObjectNumber(kind.ObjectId) > 0; });
   };
   const int kinds = kindsLeft();
   while (kindsLeft() == kinds) FindAndLand(1);
@@ -151,14 +151,16 @@ TEST_F(GameplayScreenJourney, CollapsedItStillTakesFindsAndCatchesUpWhenExpanded
   PressButton("btnCollapse");
   RunSeconds(2);
   EXPECT_TRUE(HasButton("btnHome"));
-  EXPECT_EQ(std::ranges::count_if(State().texts, [](const auto& text) { return text.text.starts_with("1/"); }), 2);
+  EXPECT_EQ(
+      std::ranges::count_if(State().texts, [](const auto& text) { return text.text.starts_with("1/"); }), 2);
 }
 
 TEST_F(GameplayScreenJourney, ScrollingByAnEarlyFindLeavesNoCellUnseen) {
   Load(LevelType::CLASSIC, STORY_LEVEL);
   RunSeconds(0.8);
   const Handle<Node> sceneObject = Node::Create("found");
-  GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>({Manager().GetRequirementData().value().back().ObjectId, sceneObject});
+  GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>(
+      {Manager().GetRequirementData().value().back().ObjectId, sceneObject});
   RunSeconds(4);
   EXPECT_FALSE(sceneObject->IsActiveSelf());
   EXPECT_EQ(landings, 1);
@@ -171,7 +173,8 @@ TEST_F(GameplayScreenJourney, AFlightOfNoLengthLands) {
   Play(LevelType::BONUS_COIN);
   Node& sceneObject = Node::Create("found");
   sceneObject.SetPosition(Hud().Find("targetFlyingItemBackup")->Position());
-  GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>({Manager().GetRequirementData().value().front().ObjectId, sceneObject});
+  GameMessenger::Publish<MessageType::ShowFlyingItemFromWorld>(
+      {Manager().GetRequirementData().value().front().ObjectId, sceneObject});
   RunSeconds(0.7);
   EXPECT_EQ(landings, 1);
   EXPECT_EQ(IconsInFlight(), 0);
@@ -280,7 +283,8 @@ TEST_F(GameplayScreenJourney, ASpinnerThatIsCutShortShowsNoAdvertAndThePacingGoe
 
 TEST_F(GameplayScreenJourney, TheCloudsOpenOnceWheneverAskedAndLeaveLaterOverlaysAlone) {
   int openings = 0;
-  const ISubscription onOpened = GameMessenger::Scope<MessageType::LoadingCloudOpened>().Subscribe([&] { ++openings; });
+  const ISubscription onOpened =
+      GameMessenger::Scope<MessageType::LoadingCloudOpened>().Subscribe([&] { ++openings; });
   // During the closing, and after it.
   for (const int frames : {10, 100}) {
     openings = 0;

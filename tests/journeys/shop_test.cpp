@@ -105,7 +105,8 @@ TEST_F(ShopJourney, RowsGoBackToTheirPoolsAndAreFilledAfresh) {
     Open("modal_shop");
     const auto cells = TopDialog().GetComponentsInChildren<ShopRawPackItem>();
     ASSERT_EQ(cells.size(), 9U);
-    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->ProductId(), "id_" + std::to_string(10001 + i));
+    for (size_t i = 0; i < cells.size(); ++i)
+      EXPECT_EQ(cells[i]->ProductId(), "id_" + std::to_string(10001 + i));
     Press("btnClose");
     if (visit == 0) nodes = State().nodes;
     EXPECT_EQ(State().nodes, nodes);

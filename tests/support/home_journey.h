@@ -7,7 +7,6 @@ namespace magpie {
 
 class HomeJourney : public LevelJourney {
 protected:
-
   // Gives that story map a progress of ten made-up targets, which is enough for the home screen but not for
   // play.
   static void BeginMap(int mapId, int remaining) {

@@ -5,11 +5,11 @@
 
 #include "foundation/instances/single_behaviour.h"
 #include "foundation/instances/singleton.h"
+#include "gameplay/boosters/base_booster.h"
 #include "gameplay/level/level_manager.h"
 #include "player_state/data_manager.h"
 #include "playtest/player.h"
 #include "support/journey.h"
-#include "gameplay/boosters/base_booster.h"
 
 namespace magpie {
 
@@ -21,21 +21,22 @@ protected:
   static LevelManager& Manager() { return SingleBehaviour::Of<LevelManager>(); }
 
   static void SetMoney(int moneyType, int amount) {
-Data().SubMoney(moneyType, Data().GetMoney(moneyType));
-Data().AddMoney(moneyType, amount);
-}
+    Data().SubMoney(moneyType, Data().GetMoney(moneyType));
+    Data().AddMoney(moneyType, amount);
+  }
 
-playtest::Player Player() { return playtest::Player(*game); }
+  playtest::Player Player() { return playtest::Player(*game); }
   Snapshot::Level Level() { return State().level.value(); }
 
-  // By taps, from a fresh install or any moment of the first level, to free play with no booster at work. A fresh install ends up with six targets found and two find boosters.
-void PassTutorial() {
-Player().PlayUntil([](const Snapshot& state) {
-return IsInPlay(state) && !Manager().IsTutorialShowing() && !BaseBooster::IsBlocked();
-});
-}
+  // By taps, from a fresh install or any moment of the first level, to free play with no booster at work. A
+  // fresh install ends up with six targets found and two find boosters.
+  void PassTutorial() {
+    Player().PlayUntil([](const Snapshot& state) {
+      return IsInPlay(state) && !Manager().IsTutorialShowing() && !BaseBooster::IsBlocked();
+    });
+  }
 
-// From the game's start into story level 1, which a fresh install goes straight to, without its tutorial.
+  // From the game's start into story level 1, which a fresh install goes straight to, without its tutorial.
   void StartFirstLevel() {
     constexpr int LAST_TUTORIAL_STEP = 3;
     WaitForScreen("screen_splash_art");
@@ -44,18 +45,20 @@ return IsInPlay(state) && !Manager().IsTutorialShowing() && !BaseBooster::IsBloc
   }
 
   // Until play begins, which is also when the display starts to slide in.
-void Load(int levelType, int levelId) {
-RunUntil([] { return !Manager().IsLoading(); });
-Do(fmt::format("play {} {}", levelType, levelId));
-RunUntil([] { return !Manager().IsLoading(); });
-}
+  void Load(int levelType, int levelId) {
+    RunUntil([] { return !Manager().IsLoading(); });
+    Do(fmt::format("play {} {}", levelType, levelId));
+    RunUntil([] { return !Manager().IsLoading(); });
+  }
 
-void WaitForLevel(int levelType, int levelId) {
-RunUntil([&] { return !Manager().IsLoading() && Manager().LvlType == levelType && Manager().LvlId == levelId; });
-}
+  void WaitForLevel(int levelType, int levelId) {
+    RunUntil([&] {
+      return !Manager().IsLoading() && Manager().LvlType == levelType && Manager().LvlId == levelId;
+    });
+  }
 
-void Play(int levelType, int levelId = 1) {
-Load(levelType, levelId);
+  void Play(int levelType, int levelId = 1) {
+    Load(levelType, levelId);
     WaitForPlay();
   }
 
@@ -78,14 +81,14 @@ Load(levelType, levelId);
   }
 
   // Sits through the rewarded advert that is coming, and closes it.
-void WatchAdvert() {
-RunUntil([&] { return State().advert == "rewarded"; });
-RunSeconds(6);
-PressButton("advertClose");
-RunSeconds(0.5);
-}
+  void WatchAdvert() {
+    RunUntil([&] { return State().advert == "rewarded"; });
+    RunSeconds(6);
+    PressButton("advertClose");
+    RunSeconds(0.5);
+  }
 
-// The game refuses an interstitial within 90 s of the last with a line in the error log, and a bot is
+  // The game refuses an interstitial within 90 s of the last with a line in the error log, and a bot is
   // quick.
   static void RemoveAdverts() {
     Data().Purchase.PurchasedRemoveAds = true;
@@ -96,10 +99,12 @@ RunSeconds(0.5);
   void ForgiveMatchNotice() {
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"[ToDo] Show modal level begin of the match mode"});
     log.Clear();
-}
+  }
 
 private:
-static bool IsInPlay(const Snapshot& state) { return state.level && state.level->state == "PLAY" && state.overlays.empty(); }
+  static bool IsInPlay(const Snapshot& state) {
+    return state.level && state.level->state == "PLAY" && state.overlays.empty();
+  }
 };
 
 }  // namespace magpie

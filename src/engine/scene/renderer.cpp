@@ -46,7 +46,9 @@ void Renderer::DrawAll(DrawList& list) {
   Renderer* spanning = nullptr;
   for (const Handle<Renderer>& renderer : queue.renderers) {
     const bool spans = renderer->SpansOrders();
-    if (spanning) spanning->DrawUpTo(context, renderer->_layer == spanning->_layer && !spans ? renderer->_order : INT_MAX);
+    if (spanning)
+      spanning->DrawUpTo(context,
+                         renderer->_layer == spanning->_layer && !spans ? renderer->_order : INT_MAX);
     renderer->Draw(context);
     if (spans) spanning = renderer.Get();
   }

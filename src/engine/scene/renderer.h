@@ -46,8 +46,9 @@ protected:
 
   // Only while active and enabled. It must not create, destroy, show or hide anything.
   virtual void Draw(const DrawContext& context) = 0;
-  // A renderer whose parts have sorting orders of their own only gets ready in Draw. Before each later renderer
-  // of its layer it is then asked for its parts up to that one's order, and at last for all that are left.
+  // A renderer whose parts have sorting orders of their own only gets ready in Draw. Before each later
+  // renderer of its layer it is then asked for its parts up to that one's order, and at last for all that are
+  // left.
   virtual bool SpansOrders() const { return false; }
   virtual void DrawUpTo(const DrawContext& /*context*/, int /*order*/) {}
 

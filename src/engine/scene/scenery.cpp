@@ -38,14 +38,16 @@ void Scenery::Draw(const DrawContext& context) {
 void Scenery::DrawUpTo(const DrawContext& context, int order) {
   for (; _word < _pending.size(); ++_word) {
     for (uint64_t& bits = _pending[_word]; bits != 0; bits &= bits - 1) {
-      const auto& piece = _asset->Data().pieces[_word * SceneryAsset::PIECES_PER_WORD + std::countr_zero(bits)];
+      const auto& piece =
+          _asset->Data().pieces[_word * SceneryAsset::PIECES_PER_WORD + std::countr_zero(bits)];
       if (piece.sortingOrder > order) return;
       if (!piece.bounds.Overlaps(_view)) continue;
       if (piece.indexCount > 0) {
         DrawMesh(context.list, piece);
       } else {
         const Sprite& sprite = *_asset->SpriteOf(piece);
-        context.list.AddSprite(sprite, sprite.Bounds(), _toScreen * piece.transform, Color::White(), GetMaterial().Get());
+        context.list.AddSprite(sprite, sprite.Bounds(), _toScreen * piece.transform, Color::White(),
+                               GetMaterial().Get());
       }
     }
   }
@@ -55,8 +57,10 @@ void Scenery::DrawMesh(DrawList& list, const SceneryData::Piece& piece) {
   const SceneryData& data = _asset->Data();
   const Sprite* sprite = _asset->SpriteOf(piece);
   _vertices.clear();
-  for (const SceneryData::Corner& corner : std::span(data.corners).subspan(piece.firstCorner, piece.cornerCount)) {
-    _vertices.push_back({_toScreen.Point(corner.position) + corner.nudge, sprite ? sprite->Uv(corner.share) : Vec2(0), corner.color});
+  for (const SceneryData::Corner& corner :
+       std::span(data.corners).subspan(piece.firstCorner, piece.cornerCount)) {
+    _vertices.push_back({_toScreen.Point(corner.position) + corner.nudge,
+                         sprite ? sprite->Uv(corner.share) : Vec2(0), corner.color});
   }
   list.AddTriangles({sprite ? sprite->texture : nullptr, GetMaterial().Get(), piece.isOpaque != 0}, _vertices,
                     std::span(data.indices).subspan(piece.firstIndex, piece.indexCount));

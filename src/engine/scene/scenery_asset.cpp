@@ -44,10 +44,12 @@ std::vector<std::string> SceneryAsset::Requirements() const {
 void SceneryAsset::OnLoaded() {
   if (!_data.atlas.empty()) {
     const auto atlas = AssetStore::Current().Get<Atlas>(_data.atlas);
-    while (const Sprite* sprite = atlas->GetSprite(std::to_string(_sprites.size()))) _sprites.push_back(sprite);
+    while (const Sprite* sprite = atlas->GetSprite(std::to_string(_sprites.size())))
+      _sprites.push_back(sprite);
   }
   for (const SceneryData::Piece& piece : _data.pieces) {
-    if (std::cmp_greater_equal(piece.sprite, _sprites.size())) throw std::runtime_error("its atlas lacks a sprite");
+    if (std::cmp_greater_equal(piece.sprite, _sprites.size()))
+      throw std::runtime_error("its atlas lacks a sprite");
   }
 }
 
@@ -57,7 +59,8 @@ const Sprite* SceneryAsset::SpriteOf(const SceneryData::Piece& piece) const {
 
 void SceneryAsset::MarkNear(const Rect& rect, std::span<uint64_t> bits) const {
   ForEachCell(rect, [&](int cell) {
-    for (const uint32_t piece : _cells[cell]) bits[piece / PIECES_PER_WORD] |= uint64_t{1} << (piece % PIECES_PER_WORD);
+    for (const uint32_t piece : _cells[cell])
+      bits[piece / PIECES_PER_WORD] |= uint64_t{1} << (piece % PIECES_PER_WORD);
   });
 }
 

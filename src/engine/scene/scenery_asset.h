@@ -1,5 +1,5 @@
-// A loaded scenery file: its pieces, their sprites, and a grid that finds those in a rectangle without looking at
-// the others.
+// A loaded scenery file: its pieces, their sprites, and a grid that finds those in a rectangle without
+// looking at the others.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// The contents of a scenery file: everything in a world that never moves, as pieces in drawing order. The bake
-// writes it and SceneryAsset reads it. Lengths are world units.
+// The contents of a scenery file: everything in a world that never moves, as pieces in drawing order. The
+// bake writes it and SceneryAsset reads it. Lengths are world units.
 #pragma once
 
 #include <cstdint>

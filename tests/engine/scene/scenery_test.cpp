@@ -18,13 +18,15 @@ void AddPiece(SceneryData& data, Vec2 at, int order, uint8_t red) {
                          .indexCount = 3});
   data.indices = {0, 1, 2};
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
-    data.corners.push_back({.position = at + corner, .color = std::bit_cast<PackedColor>(ColorBytes{red, 0, 0, 255})});
+    data.corners.push_back(
+        {.position = at + corner, .color = std::bit_cast<PackedColor>(ColorBytes{red, 0, 0, 255})});
   }
 }
 
 std::vector<int> RedsDrawn(Engine& engine) {
   std::vector<int> reds;
-  for (const Vertex& vertex : engine.Draw().GetPicture().vertices) reds.push_back(std::bit_cast<ColorBytes>(vertex.color)[0]);
+  for (const Vertex& vertex : engine.Draw().GetPicture().vertices)
+    reds.push_back(std::bit_cast<ColorBytes>(vertex.color)[0]);
   reds.erase(std::ranges::unique(reds).begin(), reds.end());
   return reds;
 }
@@ -44,7 +46,8 @@ TEST(SceneryTest, DrawsWhatIsInViewWithOtherRenderersBetweenItsPieces) {
       <node><SpriteRenderer size="1" color="#040000" order="-5"/></node>
       <node><SpriteRenderer size="1" color="#020000" order="-6"/></node>
       <node><Scenery scenery="field"/></node>
-    </node></template>)").Instantiate();
+    </node></template>)")
+                         .Instantiate();
   EXPECT_THAT(RedsDrawn(engine), testing::ElementsAre(1, 2, 3, 4, 5, 6));
 
   root.Find<Node>("camera")->SetPosition({38, 0});
@@ -60,7 +63,8 @@ TEST(SceneryTest, RefusesADamagedFile) {
   std::string flipped = sound;
   flipped[sound.size() / 2] ^= 1;
   data.indices.back() = 3;
-  for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() - 1), flipped, data.ToBytes()}) {
+  for (const std::string& bytes :
+       {std::string(), sound.substr(0, sound.size() - 1), flipped, data.ToBytes()}) {
     EXPECT_THROW(SceneryData::FromBytes(bytes), std::runtime_error);
   }
 }

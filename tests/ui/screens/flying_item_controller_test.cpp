@@ -13,7 +13,8 @@ TEST(FlyingItemControllerTest, ThePathBulgesUpwardsOrWhenUprightToItsLeft) {
       {{{0, 0}, {-50, 100}, {-50, 300}, {0, 400}}},
       {{{7, 7}, {7, 7}, {7, 7}, {7, 7}}},
   };
-  for (const auto& path : paths) EXPECT_EQ(FlyingItemController::CreateLocalPath(path.front(), path.back()), path);
+  for (const auto& path : paths)
+    EXPECT_EQ(FlyingItemController::CreateLocalPath(path.front(), path.back()), path);
 }
 
 }  // namespace

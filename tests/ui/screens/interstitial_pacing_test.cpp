@@ -1,8 +1,8 @@
 #include "ui/screens/game_play/interstitial_pacing.h"
 
+#include "engine/core/wait.h"
 #include "foundation/instances/singleton.h"
 #include "services/remote_config/remote_config_manager.h"
-#include "engine/core/wait.h"
 #include "support/game_fixture.h"
 #include "support/text_files.h"
 
@@ -65,7 +65,8 @@ TEST_F(InterstitialPacingTest, ARewardedAdvertRestartsTheWaitButCancelsNoAdvertT
 }
 
 TEST_F(InterstitialPacingTest, FollowsTheRemoteValues) {
-  InterstitialPacing pacing = Armed(R"({"delay_first_inters_ad_interval": 60, "reset_inter_ad_interval_after_reward_ad": false})");
+  InterstitialPacing pacing =
+      Armed(R"({"delay_first_inters_ad_interval": 60, "reset_inter_ad_interval_after_reward_ad": false})");
   clock.Advance(50s);
   pacing.OnRewardedAdClaimed();
   pacing.Arm();

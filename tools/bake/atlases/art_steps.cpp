@@ -40,7 +40,8 @@ std::vector<AtlasSprite> DrawArtFolder(Job& job, const std::string& name) {
 void AddArtSteps(Pipeline& pipeline) {
   for (const std::string& name : pipeline.Subfolders("art")) {
     if (std::ranges::count(WORLD_FOLDERS, name) > 0) continue;
-    pipeline.Add("atlas_" + name, Stage::Sources, [name](Job& job) { WriteAtlas(job, "atlas_" + name, DrawArtFolder(job, name)); });
+    pipeline.Add("atlas_" + name, Stage::Sources,
+                 [name](Job& job) { WriteAtlas(job, "atlas_" + name, DrawArtFolder(job, name)); });
   }
 }
 

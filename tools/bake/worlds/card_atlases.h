@@ -1,5 +1,5 @@
-// "atlas_area" and "atlas_home_level": the pictures of areas and levels under the names that the interface asks
-// for, and those of content/art/home_level.
+// "atlas_area" and "atlas_home_level": the pictures of areas and levels under the names that the interface
+// asks for, and those of content/art/home_level.
 #pragma once
 
 namespace magpie::bake {

@@ -110,7 +110,8 @@ void Composer::AddScatter(SourceElement& element, const Context& context, Cleara
       const size_t props = _world.props.size();
       const size_t spots = _world.spots.size();
       Add(*child, inner);
-      if (clearance.Claim(inner.transform.origin, std::span(_world.props).subspan(props), surfaces, spacing)) {
+      if (clearance.Claim(inner.transform.origin, std::span(_world.props).subspan(props), surfaces,
+                          spacing)) {
         if (!patch) patch = Rect::FromCenter(at, CLUMP_SIZE);
         break;
       }

@@ -59,7 +59,8 @@ void AddHidingPlaces(World& world) {
     if (prop.IsSolid()) solids.emplace_back(prop.Bounds(), &prop);
   }
   const auto isSpoilt = [&](Vec2 at) {
-    return std::ranges::any_of(solids, [&](const auto& solid) { return Spoils(*solid.second, solid.first, at); });
+    return std::ranges::any_of(solids,
+                               [&](const auto& solid) { return Spoils(*solid.second, solid.first, at); });
   };
   const auto add = [&](Vec2 at, Spot::Origin origin = Spot::Origin::ByProp) {
     if (!AllAreasRect().Contains(at) || !HasFooting(world.ground, at) || isSpoilt(at)) return;

@@ -28,7 +28,8 @@ void FlyingItem::SetIcon(const Sprite* sprite, Vec2 size) {
 }
 
 Task<> FlyingItem::DoScaleUp(float duration) {
-  if (const Sprite* sprite = _iconItem->GetSprite()) co_await DoScaleLocalMoveStraight(duration, sprite->size * GROWTH);
+  if (const Sprite* sprite = _iconItem->GetSprite())
+    co_await DoScaleLocalMoveStraight(duration, sprite->size * GROWTH);
 }
 
 Tween FlyingItem::DoScaleToLanding(float duration, Vec2 size) {

@@ -20,7 +20,8 @@ void TargetFlyingItem::DoScale() {
   if (_tweenSequence.IsActive()) return;
   Node& node = GetNode();
   const Vec2 scale = node.LocalScale();
-  _tweenSequence = Tween::Sequence()
+  _tweenSequence =
+      Tween::Sequence()
           .Append(magpie::DoScale(node, scale * PUNCH_SCALE, HALF_PUNCH_SECONDS).SetEase(Ease::OutQuint))
           .Append(magpie::DoScale(node, scale, HALF_PUNCH_SECONDS).SetEase(Ease::InOutQuint));
 }

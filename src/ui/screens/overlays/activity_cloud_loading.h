@@ -1,6 +1,6 @@
 // Two banks of cloud that close over the screen while a level or the home screen loads. They open, once, on
-// TriggerOpenCloud, but not before they have closed; then the overlay goes and LoadingCloudOpened is published.
-// Clouds that are cleared away before that publish nothing.
+// TriggerOpenCloud, but not before they have closed; then the overlay goes and LoadingCloudOpened is
+// published. Clouds that are cleared away before that publish nothing.
 #pragma once
 
 #include "engine/ui/navigation/activity.h"

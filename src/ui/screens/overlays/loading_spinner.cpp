@@ -11,7 +11,10 @@ constexpr float TURN_SECONDS = 0.5f;
 }  // namespace
 
 void LoadingSpinner::OnEnable() {
-  _loadingTween = DoLocalRotate(GetNode(), CLOCKWISE_TURN, TURN_SECONDS).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
+  _loadingTween = DoLocalRotate(GetNode(), CLOCKWISE_TURN, TURN_SECONDS)
+                      .SetRelative()
+                      .SetEase(Ease::Linear)
+                      .SetLoops(Tween::FOREVER);
 }
 
 }  // namespace magpie

@@ -56,12 +56,17 @@ Task<> UIManager::CloseAllScreen(bool playAnimation) {
   while (StackedView* screen = screens.Top()) co_await screens.Pop(screen, playAnimation);
 }
 
-Task<Handle<FlyingItem>> UIManager::ScaleItemFromWorldSpace(int objectId, Handle<Node> sceneObject, std::function<void()> onStart) {
-  return _flyingItemController->ShowScalingItemFromWorldSpace(objectId, std::move(sceneObject), _rectCanvas, std::move(onStart));
+Task<Handle<FlyingItem>> UIManager::ScaleItemFromWorldSpace(int objectId, Handle<Node> sceneObject,
+                                                            std::function<void()> onStart) {
+  return _flyingItemController->ShowScalingItemFromWorldSpace(objectId, std::move(sceneObject), _rectCanvas,
+                                                              std::move(onStart));
 }
 
-void UIManager::FlyingItemFromWorldSpace(int objectId, Handle<FlyingItem> flyingItem, Handle<TargetFlyingItem> targetAnchor) {
-  _flyingItemController->DoShowFlyingRewardOnUI(objectId, std::move(flyingItem), std::move(targetAnchor), _rectCanvas).Forget();
+void UIManager::FlyingItemFromWorldSpace(int objectId, Handle<FlyingItem> flyingItem,
+                                         Handle<TargetFlyingItem> targetAnchor) {
+  _flyingItemController
+      ->DoShowFlyingRewardOnUI(objectId, std::move(flyingItem), std::move(targetAnchor), _rectCanvas)
+      .Forget();
 }
 
 void UIManager::Configure(const Attributes& attributes) {

@@ -35,9 +35,12 @@ public:
   Task<> OpenScreen(ViewOptions options, ViewArgs args);
   static Task<> CloseAllScreen(bool playAnimation);
 
-  // The two halves of a found object's flight; see FlyingItemController. The first is always followed by the second.
-  Task<Handle<FlyingItem>> ScaleItemFromWorldSpace(int objectId, Handle<Node> sceneObject, std::function<void()> onStart);
-  void FlyingItemFromWorldSpace(int objectId, Handle<FlyingItem> flyingItem, Handle<TargetFlyingItem> targetAnchor);
+  // The two halves of a found object's flight; see FlyingItemController. The first is always followed by the
+  // second.
+  Task<Handle<FlyingItem>> ScaleItemFromWorldSpace(int objectId, Handle<Node> sceneObject,
+                                                   std::function<void()> onStart);
+  void FlyingItemFromWorldSpace(int objectId, Handle<FlyingItem> flyingItem,
+                                Handle<TargetFlyingItem> targetAnchor);
 
   magpie::Camera& Camera() const { return *_camera; }
   RectTransform& RectCanvas() const { return *_rectCanvas; }

@@ -32,7 +32,8 @@ public:
   // From that share of the list's way.
   void ReloadScroller(float scrollPos);
 
-  // The cells stay unseen until this has popped them in, one after another. Only the first call does anything.
+  // The cells stay unseen until this has popped them in, one after another. Only the first call does
+  // anything.
   Task<> PlayAnimation();
 
   // -1 for an object without a row.

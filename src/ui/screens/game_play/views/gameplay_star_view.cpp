@@ -11,7 +11,7 @@ namespace magpie {
 void GameplayStarView::UpdateUI(std::int64_t seconds) {
   const int earned = PlayerEventDailyData::GetStarNumber(
       static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max())));
-  for (int number = 1; Toggle* star : _stars) star->SetOn(number++ <= earned);
+  for (int number = 1; Toggle * star : _stars) star->SetOn(number++ <= earned);
 }
 
 void GameplayStarView::OnCreated() {
