@@ -26,7 +26,7 @@ void View::Configure(const Attributes& attributes) {
 
 Tween View::PlayTransition(bool isEntering) {
   if (_transition == Transition::None) return {};
-  const Tween sequence = Tween::Sequence().Append(DoFade(GetCanvasGroup(), isEntering ? 1 : 0, FADE_SECONDS));
+  Tween sequence = Tween::Sequence().Append(DoFade(GetCanvasGroup(), isEntering ? 1 : 0, FADE_SECONDS));
   if (_transition == Transition::Fade) return sequence;
 
   Node* panel = GetNode().FindOrNull("panel");
