@@ -31,6 +31,8 @@ constexpr int SCENERY_COPIES = 10;
 // The game and the floor take turns, so that whatever else the machine does weighs on both.
 constexpr int ROUNDS = 5;
 constexpr int TRANSITION_FRAMES = 30;
+// Until the home screen has stopped beckoning.
+constexpr int REST_FRAMES = 120;
 constexpr int STILL_FRAMES = 120;
 constexpr std::array DIALOGS{
     ConstantUI::MODAL_SETTING,    ConstantUI::MODAL_LANGUAGE,          ConstantUI::MODAL_SHOP,
@@ -126,6 +128,7 @@ private:
     }
     AddDearestFrame("language changes", costs, Floor::Measure().frameMilliseconds);
 
+    _game->Run(REST_FRAMES, ignored);
     FrameCosts still;
     _game->Run(STILL_FRAMES, still);
     _table.AddCount("frames drawn while nothing changes", still.drawnFrames, 0);

@@ -57,6 +57,7 @@ TimedGame::TimedGame() {
   OpenAllAreas(options);
 
   options.pacing = AssetStore::Pacing::Background;
+  options.log = [this](LogLevel, std::string_view) { _hasLogged = true; };
   _driver.emplace(options);
   _driver->SetRendering(true);
   FrameCosts ignored;
@@ -124,7 +125,7 @@ void TimedGame::RunFrame(FrameCosts& costs, const std::function<void()>& action)
   costs.game.Add(report.longest);
   costs.mostDrawCalls = std::max(costs.mostDrawCalls, report.drawCalls);
   costs.drawnFrames += report.drawnFrames;
-  costs.allocations += report.allocations;
+  if (!std::exchange(_hasLogged, false)) costs.allocations += report.allocations;
 }
 
 }  // namespace magpie::bench

@@ -21,6 +21,7 @@ struct FrameCosts {
   Samples game;
   int mostDrawCalls = 0;
   int drawnFrames = 0;
+  // Of the frames that logged nothing, as an event does.
   uint64_t allocations = 0;
 };
 
@@ -46,6 +47,7 @@ private:
   void RunUntilLoaded(FrameCosts& costs);
 
   TemporaryFolder _folder;
+  bool _hasLogged = false;
   std::optional<playtest::Driver> _driver;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/app_local.h"
 #include "engine/render/coverage_texture.h"
 #include "engine/render/draw_list.h"
+#include "platform/gles/batches.h"
 #include "platform/gles/texture_layers.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/log_capture.h"
@@ -55,9 +56,9 @@ protected:
                  Affine::From({strip * 4, 0}), Color::White());
   }
 
-  static ColorBytes Strip(int strip) {
+  static ColorBytes Strip(int strip, int y = 32) {
     ColorBytes pixel{};
-    glReadPixels(strip * 4 + 2, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    glReadPixels(strip * 4 + 2, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
     return pixel;
   }
 
@@ -98,6 +99,29 @@ TEST_F(GlesRendererTest, BlendsAndShadesInOneCallBetweenTheBars) {
   EXPECT_THAT(Strip(5), IsAbout(117, 117, 117));
   EXPECT_THAT(Strip(6), IsAbout(255, 255, 255));
   EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(GlesRendererTest, WhatLiesUnderOpaqueBandsAtTheEdgesIsLeftOutAndNothingElse) {
+  const auto band = [&](float bottom, float top, Color color) {
+    list.AddRect({{0, bottom}, {SCREEN.x, top}}, {}, color);
+  };
+  const Texture* green = MakePicture({0, 200, 0, 255});
+  AddStrip(0, {green});
+  band(10, 20.4f, {1, 0, 0});
+  AddStrip(1, {green});
+  band(0, 10, {0, 0, 1});
+  band(30, 40, Color::Black());
+  band(60, 64, {0, 0, 0, 0.5f});
+  renderer.DrawComplete(list);
+
+  EXPECT_THAT(Strip(0, 5), IsAbout(0, 0, 255));
+  EXPECT_THAT(Strip(0, 19), IsAbout(255, 0, 0));
+  EXPECT_THAT(Strip(1, 19), IsAbout(0, 200, 0));
+  EXPECT_THAT(Strip(0, 20), IsAbout(0, 200, 0));
+  EXPECT_THAT(Strip(0, 62), IsAbout(0, 100, 0));
+  std::vector<Batch> batches;
+  PlanBatches(list.GetPicture(), batches);
+  EXPECT_EQ(batches.front().scissor, (Rect{{0, 20}, SCREEN}));
 }
 
 TEST_F(GlesRendererTest, AFloodOfPicturesIsThereAtOnceAndSharpSoonAfter) {

@@ -107,7 +107,7 @@ TEST_F(AnalyticsTest, TheOffSwitchStopsEventsButNotThePropertiesOnTheTick) {
   EXPECT_THAT(NewAnalytics(), ElementsAre(IsEvent("tutorial")));
 
   Singleton::Of<DataManager>().Setting.PlayerId.reset();
-  KFirebaseTracking::SetUserProperties();
+  Singleton::Of<KFirebaseTracking>().SetUserProperties();
   EXPECT_THAT(NewAnalytics(), ElementsAre());
 }
 

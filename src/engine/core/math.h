@@ -58,10 +58,12 @@ struct Rect {
 
   float Width() const { return max.x - min.x; }
   float Height() const { return max.y - min.y; }
+  float Area() const { return Width() * Height(); }
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.0f; }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
   bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }

@@ -14,7 +14,7 @@ template <class T>
 class ValueTween final : public TweenState {
 public:
   ValueTween(const Object& target, std::function<T()> get, std::function<void(T)> set, T end, float seconds)
-      : _target(target), _get(std::move(get)), _set(std::move(set)), _end(end) {
+      : _target(target), _get(std::move(get)), _set(std::move(set)), _goal(end) {
     duration = std::max(seconds, 0.0f);
   }
 
@@ -24,7 +24,7 @@ public:
 private:
   void Begin() override {
     _start = _get();
-    if (isRelative) _end += _start;
+    _end = isRelative ? _start + _goal : _goal;
   }
 
   void Show(double position) override {
@@ -37,8 +37,9 @@ private:
   Handle<const Object> _target;
   std::function<T()> _get;
   std::function<void(T)> _set;
+  T _goal;
   T _start{};
-  T _end;
+  T _end{};
 };
 
 class SequenceTween final : public TweenState {
@@ -169,6 +170,12 @@ bool Tween::IsActive() const {
 
 void Tween::Kill() const {
   if (IsActive()) _state->status = TweenState::Status::Killed;
+}
+
+void Tween::Restart() const {
+  if (!_state) return;
+  _state->Rewind();
+  AppLocal<TweenPlayer>().Keep(_state);
 }
 
 Tween::Awaiter Tween::operator co_await() const {

@@ -65,6 +65,9 @@ public:
   bool IsActive() const;
   // Stops where it is.
   void Kill() const;
+  // Plays it from the start, also when it has ended; unlike a new tween, this allocates nothing. Not for a
+  // sequence.
+  void Restart() const;
 
   Awaiter operator co_await() const;
 

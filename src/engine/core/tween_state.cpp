@@ -38,6 +38,16 @@ bool TweenState::Seek(double time) {
   return isOver;
 }
 
+void TweenState::Rewind() {
+  status = Status::Playing;
+  elapsed = 0;
+  _hasBegun = false;
+}
+
+void TweenPlayer::Keep(const std::shared_ptr<TweenState>& tween) {
+  if (std::ranges::find(_tweens, tween) == _tweens.end()) Add(tween);
+}
+
 void TweenPlayer::KillAll(const Object& target) {
   for (const auto& tween : _tweens) {
     if (tween->status == TweenState::Status::Playing && tween->Targets(target)) {

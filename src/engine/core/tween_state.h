@@ -19,6 +19,8 @@ public:
   double Length() const;
   // Shows the moment that many seconds after the tween began to play. True at or after its end.
   bool Seek(double time);
+  // As if it had just been made.
+  void Rewind();
 
   virtual bool Targets(const Object& object) const = 0;
   virtual bool HasLostTarget() const = 0;
@@ -49,6 +51,8 @@ private:
 class TweenPlayer {
 public:
   void Add(std::shared_ptr<TweenState> tween) { _tweens.push_back(std::move(tween)); }
+  // Adds it unless it is still there.
+  void Keep(const std::shared_ptr<TweenState>& tween);
   void KillAll(const Object& target);
   // Advances every tween by this frame's time. One that throws is logged and killed.
   void Update();

@@ -31,7 +31,7 @@ public:
 
   virtual void SendEvent(std::string_view name, const Values& values) = 0;
   // The same from run to run.
-  virtual std::string InstallId() = 0;
+  virtual const std::string& InstallId() = 0;
 };
 
 }  // namespace magpie

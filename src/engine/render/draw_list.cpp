@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <utility>
+
 #include "engine/assets/sprite.h"
 #include "engine/assets/texture.h"
 #include "engine/render/clipped_polygon.h"
@@ -8,9 +10,10 @@ namespace magpie {
 namespace {
 
 // Room for a busy frame, so that panning onto one allocates nothing.
-constexpr size_t RESERVED_VERTICES = 1 << 15;
+constexpr size_t RESERVED_VERTICES = 1 << 16;
 constexpr size_t RESERVED_RUNS = 1 << 12;
 constexpr size_t RESERVED_TEXTS = 128;
+constexpr size_t RESERVED_COVERS = 32;
 
 // The most texture pixels to a screen pixel. Below 2 a bilinear filter skips none of them, so nothing
 // shimmers.
@@ -18,6 +21,8 @@ constexpr float MAX_MINIFICATION = 1.75f;
 // For a sprite of fewer screen pixels, the triangles of its outline cost more than the clear corners they
 // save.
 constexpr float SMALLEST_OUTLINED_AREA = 64 * 64;
+// Pixels by which a rectangle may fall short of the viewport's width, through rounding, and still fill it.
+constexpr float COVER_SLACK = 0.1f;
 
 Rect BoundsOf(std::span<const Vertex> corners) {
   Rect bounds{corners.front().position, corners.front().position};
@@ -34,8 +39,8 @@ int LevelFor(float minification) {
 // Goes by the less reduced of the texture's two directions, so that a squeezed picture does not blur. A flat
 // triangle tells nothing.
 std::optional<int> DetailLevel(const Paint& paint, const Vertex& a, const Vertex& b, const Vertex& c) {
-  if (!paint.texture || paint.texture->AsCoverage()) return 0;
   if (paint.scale > 0) return LevelFor(1 / paint.scale);
+  if (!paint.texture || paint.texture->AsCoverage()) return 0;
   const Vec2 ab = b.position - a.position;
   const Vec2 ac = c.position - a.position;
   const float doubleArea = std::abs(Cross(ab, ac));
@@ -53,6 +58,7 @@ DrawList::DrawList() {
   _picture.runs.reserve(RESERVED_RUNS);
   _picture.vertices.reserve(RESERVED_VERTICES);
   _picture.indices.reserve(3 * RESERVED_VERTICES);
+  _picture.covers.reserve(RESERVED_COVERS);
   _texts.reserve(RESERVED_TEXTS);
 }
 
@@ -63,7 +69,10 @@ void DrawList::Reset(Vec2 screenSize, const Rect& viewport, Color background) {
   _picture.runs.clear();
   _picture.vertices.clear();
   _picture.indices.clear();
+  _picture.covers.clear();
   _texts.clear();
+  _material = nullptr;
+  _shade = {};
   SetClip(std::nullopt);
 }
 
@@ -81,28 +90,35 @@ void DrawList::AddPolygon(const Paint& paint, std::span<const Vertex> corners) {
   for (size_t i = 2; !level && i < corners.size(); ++i) {
     level = DetailLevel(paint, corners[0], corners[i - 1], corners[i]);
   }
-  if (_isClipping && !(_visible.Contains(bounds.min) && _visible.Contains(bounds.max))) {
-    AddFan(paint, ClippedPolygon(corners, _visible).Corners(), level.value_or(0));
+  if (_isClipping && !_visible.Contains(bounds)) {
+    AddFan(paint, ClippedPolygon(corners, _visible).Corners(), level.value_or(0), bounds);
   } else {
-    AddFan(paint, corners, level.value_or(0));
+    AddFan(paint, corners, level.value_or(0), bounds);
   }
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
-                            std::span<const uint16_t> indices) {
+                            std::span<const uint16_t> indices, const Rect& bounds) {
   std::optional<int> level;
   for (size_t i = 0; !level && i + 2 < indices.size(); i += 3) {
     level = DetailLevel(paint, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
   }
 
-  Run* run = nullptr;
   const auto first = static_cast<uint32_t>(_picture.vertices.size());
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const std::array corners{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
-    if (!_picture.viewport.Overlaps(BoundsOf(corners))) continue;
-    if (!run) run = &Append(paint, level.value_or(0), vertices);
-    AddTriangle(*run, first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+  uint32_t* next = Append(paint, level.value_or(0), vertices, indices.size(), bounds);
+  const Rect viewport = _picture.viewport;
+  if (viewport.Contains(bounds)) {
+    for (const uint16_t index : indices) *next++ = first + index;
+    return;
   }
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec2 a = vertices[indices[i]].position;
+    const Vec2 b = vertices[indices[i + 1]].position;
+    const Vec2 c = vertices[indices[i + 2]].position;
+    if (!viewport.Overlaps({Min(Min(a, b), c), Max(Max(a, b), c)})) continue;
+    for (size_t corner = 0; corner < 3; ++corner) *next++ = first + indices[i + corner];
+  }
+  DropUnusedIndices(next);
 }
 
 void DrawList::AddQuad(const Paint& paint, const Rect& rect, const Rect& uv, const Affine& toScreen,
@@ -119,8 +135,10 @@ void DrawList::AddQuad(const Paint& paint, const Rect& rect, const Rect& uv, con
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& toScreen, Color color,
                          const Material* material) {
-  const Paint paint{.texture = sprite.texture, .material = material};
-  const float area = std::abs(Cross(toScreen.xAxis, toScreen.yAxis) * rect.Width() * rect.Height());
+  const Vec2 stretch = rect.Size() / sprite.size;
+  const float scale = std::sqrt(std::max(SqrLength(toScreen.xAxis * stretch.x), SqrLength(toScreen.yAxis * stretch.y)));
+  const Paint paint{.texture = sprite.texture, .material = material, .scale = scale};
+  const float area = std::abs(Cross(toScreen.xAxis, toScreen.yAxis) * rect.Area());
   const size_t count = sprite.outline.size();
   if (count < 3 || count > ClippedPolygon::MAX_CORNERS || area < SMALLEST_OUTLINED_AREA) {
     AddQuad(paint, rect, {sprite.uvBottomLeft, sprite.uvTopRight}, toScreen, color);
@@ -137,22 +155,32 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& t
 }
 
 void DrawList::AddRect(const Rect& rect, const Affine& toScreen, Color color) {
-  AddQuad({.isOpaque = color.a >= 1}, rect, {}, toScreen, color);
+  const bool isOpaque = color.a >= 1;
+  AddQuad({.isOpaque = isOpaque}, rect, {}, toScreen, color);
+
+  if (!isOpaque || toScreen.xAxis.y != 0 || toScreen.yAxis.x != 0) return;
+  const Rect filled = toScreen.Bounds(rect).Intersection(_visible);
+  if (filled.IsEmpty() || filled.Width() < _picture.viewport.Width() - COVER_SLACK) return;
+  _picture.covers.push_back({_picture.runs.size() - 1, filled.min.y, filled.max.y});
 }
 
-void DrawList::AddFan(const Paint& paint, std::span<const Vertex> corners, int detailLevel) {
+void DrawList::AddFan(const Paint& paint, std::span<const Vertex> corners, int detailLevel, const Rect& bounds) {
   if (corners.size() < 3) return;
   const auto first = static_cast<uint32_t>(_picture.vertices.size());
-  Run& run = Append(paint, detailLevel, corners);
-  for (uint32_t i = 2; i < corners.size(); ++i) AddTriangle(run, first, first + i - 1, first + i);
+  uint32_t* next = Append(paint, detailLevel, corners, 3 * (corners.size() - 2), bounds);
+  for (uint32_t i = 2; i < corners.size(); ++i) {
+    for (const uint32_t index : {first, first + i - 1, first + i}) *next++ = index;
+  }
 }
 
-DrawList::Run& DrawList::Append(const Paint& paint, int detailLevel, std::span<const Vertex> vertices) {
+uint32_t* DrawList::Append(const Paint& paint, int detailLevel, std::span<const Vertex> vertices,
+                           size_t indexCount, const Rect& bounds) {
   std::vector<Vertex>& all = _picture.vertices;
   all.insert(all.end(), vertices.begin(), vertices.end());
 
+  if (std::exchange(_material, paint.material) != paint.material) _shade = Shade::Of(paint.material);
   // Plain colours are shaded here, once a vertex instead of once a pixel.
-  Shade shade = Shade::Of(paint.material);
+  Shade shade = _shade;
   if (!paint.texture && !shade.IsPlain()) {
     for (Vertex& vertex : std::span(all).last(vertices.size())) vertex.color = shade.Apply(vertex.color);
     shade = {};
@@ -163,18 +191,20 @@ DrawList::Run& DrawList::Append(const Paint& paint, int detailLevel, std::span<c
       runs.back().shade != shade || runs.back().isOpaque != paint.isOpaque) {
     runs.push_back({paint.texture, detailLevel, shade, paint.isOpaque});
   }
-  runs.back().vertexCount += vertices.size();
-  return runs.back();
+  Run& run = runs.back();
+  run.vertexCount += vertices.size();
+  run.indexCount += indexCount;
+  if (!paint.texture) run.area += bounds.Intersection(_picture.viewport).Area();
+
+  std::vector<uint32_t>& indices = _picture.indices;
+  indices.resize(indices.size() + indexCount);
+  return std::span(indices).last(indexCount).data();
 }
 
-void DrawList::AddTriangle(Run& run, uint32_t a, uint32_t b, uint32_t c) {
-  for (const uint32_t index : {a, b, c}) _picture.indices.push_back(index);
-  run.indexCount += 3;
-  if (run.texture) return;
-  const Vec2 corner = _picture.vertices[a].position;
-  const float area =
-      std::abs(Cross(_picture.vertices[b].position - corner, _picture.vertices[c].position - corner)) / 2;
-  run.area += std::min(area, _picture.viewport.Width() * _picture.viewport.Height());
+void DrawList::DropUnusedIndices(const uint32_t* end) {
+  const auto used = static_cast<size_t>(end - _picture.indices.data());
+  _picture.runs.back().indexCount -= _picture.indices.size() - used;
+  _picture.indices.resize(used);
 }
 
 }  // namespace magpie

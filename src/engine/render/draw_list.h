@@ -39,10 +39,19 @@ public:
     bool isOpaque = false;
     uint32_t vertexCount = 0;
     uint32_t indexCount = 0;
-    // About how many pixels a run without a texture covers.
+    // At most how many pixels a run without a texture covers.
     float area = 0;
 
     bool operator==(const Run&) const = default;
+  };
+
+  // Rows that an opaque rectangle fills from side to side. Nothing of the runs before its own shows there.
+  struct Cover {
+    size_t run = 0;
+    float bottom = 0;
+    float top = 0;
+
+    bool operator==(const Cover&) const = default;
   };
 
   // All that decides how the frame looks.
@@ -51,6 +60,7 @@ public:
     Rect viewport;
     Color background;
     std::vector<Run> runs;
+    std::vector<Cover> covers;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
 
@@ -76,8 +86,9 @@ public:
 
   // A convex polygon of at most 16 corners. One that is out of view is skipped.
   void AddPolygon(const Paint& paint, std::span<const Vertex> corners);
-  // Triangles that are out of view are skipped.
-  void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
+  // `bounds` lies round the vertices. Triangles that are out of view are skipped.
+  void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                    const Rect& bounds);
   // A rectangle of some local space; `uv` holds the texture's coordinates of its two corners.
   void AddQuad(const Paint& paint, const Rect& rect, const Rect& uv, const Affine& toScreen, Color color);
   // The sprite stretched over a rectangle of some local space.
@@ -91,14 +102,19 @@ public:
   std::span<const ShownText> Texts() const { return _texts; }
 
 private:
-  void AddFan(const Paint& paint, std::span<const Vertex> corners, int detailLevel);
-  Run& Append(const Paint& paint, int detailLevel, std::span<const Vertex> vertices);
-  void AddTriangle(Run& run, uint32_t a, uint32_t b, uint32_t c);
+  void AddFan(const Paint& paint, std::span<const Vertex> corners, int detailLevel, const Rect& bounds);
+  // Adds the vertices, and gives room for that many indices.
+  uint32_t* Append(const Paint& paint, int detailLevel, std::span<const Vertex> vertices, size_t indexCount,
+                   const Rect& bounds);
+  void DropUnusedIndices(const uint32_t* end);
 
   Picture _picture;
   std::vector<ShownText> _texts;
   bool _isClipping = false;
   Rect _visible;
+  // The material of the last paint, which is nearly always that of the next.
+  const Material* _material = nullptr;
+  Shade _shade;
 };
 
 }  // namespace magpie

@@ -24,7 +24,7 @@ void Scenery::Configure(const Attributes& attributes) {
   _pending.resize(pieces.size() / SceneryAsset::PIECES_PER_WORD + 1);
   if (pieces.empty()) return;
   SetSortingOrder(pieces.front().sortingOrder);
-  _vertices.reserve(std::ranges::max(pieces, {}, &SceneryData::Piece::cornerCount).cornerCount);
+  _vertices.resize(std::ranges::max(pieces, {}, &SceneryData::Piece::cornerCount).cornerCount);
 }
 
 void Scenery::Draw(const DrawContext& context) {
@@ -56,14 +56,14 @@ void Scenery::DrawUpTo(const DrawContext& context, int order) {
 void Scenery::DrawMesh(DrawList& list, const SceneryData::Piece& piece) {
   const SceneryData& data = _asset->Data();
   const Sprite* sprite = _asset->SpriteOf(piece);
-  _vertices.clear();
-  for (const SceneryData::Corner& corner :
-       std::span(data.corners).subspan(piece.firstCorner, piece.cornerCount)) {
-    _vertices.push_back({_toScreen.Point(corner.position) + corner.nudge,
-                         sprite ? sprite->Uv(corner.share) : Vec2(0), corner.color});
-  }
-  list.AddTriangles({sprite ? sprite->texture : nullptr, GetMaterial().Get(), piece.isOpaque != 0}, _vertices,
-                    std::span(data.indices).subspan(piece.firstIndex, piece.indexCount));
+  const auto corners = std::span(data.corners).subspan(piece.firstCorner, piece.cornerCount);
+  std::ranges::transform(corners, _vertices.begin(), [sprite, toScreen = _toScreen](const SceneryData::Corner& corner) {
+    return Vertex{toScreen.Point(corner.position) + corner.nudge, sprite ? sprite->Uv(corner.share) : Vec2(0), corner.color};
+  });
+  list.AddTriangles({sprite ? sprite->texture : nullptr, GetMaterial().Get(), piece.isOpaque != 0},
+                    std::span(_vertices).first(corners.size()),
+                    std::span(data.indices).subspan(piece.firstIndex, piece.indexCount),
+                    _toScreen.Bounds(piece.bounds).Grown(FARTHEST_NUDGE));
 }
 
 }  // namespace magpie

@@ -1,5 +1,7 @@
 #include "platform/gles/batches.h"
 
+#include <utility>
+
 namespace magpie {
 namespace {
 
@@ -8,21 +10,36 @@ namespace {
 // a blended one.
 constexpr float WORTH_NO_TEXTURE = 0.1f;
 constexpr float WORTH_NO_BLENDING = 0.5f;
+// Covers that meet may miss each other by a rounding error.
+constexpr float SEAM = 0.01f;
 
-void Add(std::vector<Batch>& batches, Batch::Way way, const DrawList::Run& run) {
-  if (batches.empty() || batches.back().way != way) batches.push_back({.way = way});
+// The rows of the viewport that show of a run, between the covers in front of it at the bottom and at the top.
+Rect Uncovered(const DrawList::Picture& picture, size_t run) {
+  Rect rest = picture.viewport;
+  for (Rect before; std::exchange(before, rest) != rest;) {
+    for (const DrawList::Cover& cover : picture.covers) {
+      if (cover.run <= run) continue;
+      if (cover.bottom <= rest.min.y + SEAM) rest.min.y = std::max(rest.min.y, cover.top);
+      if (cover.top >= rest.max.y - SEAM) rest.max.y = std::min(rest.max.y, cover.bottom);
+    }
+  }
+  return {{rest.min.x, std::floor(rest.min.y + SEAM)}, {rest.max.x, std::ceil(rest.max.y - SEAM)}};
+}
+
+void Add(std::vector<Batch>& batches, Batch::Way way, const Rect& scissor, const DrawList::Run& run) {
+  if (batches.empty() || batches.back().way != way || batches.back().scissor != scissor) {
+    batches.push_back({.way = way, .scissor = scissor});
+  }
   batches.back().indexCount += run.indexCount;
   batches.back().isShaded |= !run.shade.IsPlain();
 }
 
-}  // namespace
-
-void PlanBatches(std::span<const DrawList::Run> runs, float screenArea, std::vector<Batch>& batches) {
+void AddRuns(std::vector<Batch>& batches, std::span<const DrawList::Run> runs, const Rect& scissor,
+             float screenArea) {
   using enum Batch::Way;
-  batches.clear();
   for (auto run = runs.begin(); run != runs.end();) {
     if (run->texture) {
-      Add(batches, Textured, *run++);
+      Add(batches, Textured, scissor, *run++);
       continue;
     }
     auto end = run;
@@ -31,9 +48,23 @@ void PlanBatches(std::span<const DrawList::Run> runs, float screenArea, std::vec
     const bool isWorthIt = area >= screenArea * WORTH_NO_TEXTURE;
     for (; run != end; ++run) {
       const bool skipsBlending = run->isOpaque && run->area >= screenArea * WORTH_NO_BLENDING;
-      Add(batches, skipsBlending ? Opaque : isWorthIt ? Blended : Textured, *run);
+      Add(batches, skipsBlending ? Opaque : isWorthIt ? Blended : Textured, scissor, *run);
     }
   }
+}
+
+}  // namespace
+
+void PlanBatches(const DrawList::Picture& picture, std::vector<Batch>& batches) {
+  batches.clear();
+  size_t first = 0;
+  const auto addUpTo = [&](size_t end) {
+    AddRuns(batches, std::span(picture.runs).subspan(first, end - first), Uncovered(picture, first),
+            picture.viewport.Area());
+    first = end;
+  };
+  for (const DrawList::Cover& cover : picture.covers) addUpTo(cover.run);
+  addUpTo(picture.runs.size());
 }
 
 }  // namespace magpie

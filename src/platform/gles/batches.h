@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -18,9 +17,11 @@ struct Batch {
   uint32_t indexCount = 0;
   // Some of it has a shade.
   bool isShaded = false;
+  // The whole pixels of the viewport that nothing drawn later hides; it may be empty.
+  Rect scissor;
 };
 
 // Refills `batches`.
-void PlanBatches(std::span<const DrawList::Run> runs, float screenArea, std::vector<Batch>& batches);
+void PlanBatches(const DrawList::Picture& picture, std::vector<Batch>& batches);
 
 }  // namespace magpie

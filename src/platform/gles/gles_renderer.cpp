@@ -14,9 +14,13 @@ namespace {
 
 constexpr Color BAR_COLOR{0.09f, 0.16f, 0.25f};
 
+void Scissor(const Rect& rect) {
+  glScissor(rect.min.x, rect.min.y, rect.Width(), rect.Height());
+}
+
 void Clear(const Rect& rect, Color color) {
   if (rect.IsEmpty()) return;
-  glScissor(rect.min.x, rect.min.y, rect.Width(), rect.Height());
+  Scissor(rect);
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -74,21 +78,21 @@ void GlesRenderer::State::Render(const DrawList::Picture& picture) {
   const Rect screen{Vec2(0), picture.screenSize};
   glViewport(0, 0, screen.Width(), screen.Height());
   if (picture.viewport != screen) Clear(screen, BAR_COLOR);
-  // This leaves the scissor on the viewport, which keeps everything off the bars.
   Clear(picture.viewport, picture.background);
 
   PlaceVertices(picture);
   Send(GL_ARRAY_BUFFER, vertices);
   Send(GL_ELEMENT_ARRAY_BUFFER, picture.indices);
-  PlanBatches(picture.runs, picture.viewport.Width() * picture.viewport.Height(), batches);
+  PlanBatches(picture, batches);
   size_t offset = 0;
   for (const Batch& batch : batches) {
-    DrawBatch(batch, offset);
+    if (!batch.scissor.IsEmpty()) DrawBatch(batch, offset);
     offset += batch.indexCount * sizeof(uint32_t);
   }
 
   // Growing in step with the list, which has room to spare, keeps later frames from allocating.
   shown.runs.reserve(picture.runs.capacity());
+  shown.covers.reserve(picture.covers.capacity());
   shown.vertices.reserve(picture.vertices.capacity());
   shown.indices.reserve(picture.indices.capacity());
   shown = picture;
@@ -98,6 +102,7 @@ void GlesRenderer::State::Render(const DrawList::Picture& picture) {
 
 void GlesRenderer::State::DrawBatch(const Batch& batch, size_t byteOffset) const {
   (batch.way != Batch::Way::Textured ? colored : batch.isShaded ? shaded : textured).Use();
+  Scissor(batch.scissor);
   (batch.way == Batch::Way::Opaque ? glDisable : glEnable)(GL_BLEND);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(byteOffset));  // NOLINT(performance-no-int-to-ptr)
@@ -109,8 +114,8 @@ void GlesRenderer::State::WarmUp() {
   using enum Batch::Way;
   Send(GL_ARRAY_BUFFER, std::vector<ShaderVertex>(1));
   Send(GL_ELEMENT_ARRAY_BUFFER, std::vector<uint32_t>(3));
-  for (const Batch& batch : {Batch{Opaque, 3}, {Blended, 3}, {Textured, 3}, {Textured, 3, true}})
-    DrawBatch(batch, 0);
+  for (const Batch::Way way : {Opaque, Blended, Textured}) DrawBatch({way, 3, false, shown.viewport}, 0);
+  DrawBatch({Textured, 3, true, shown.viewport}, 0);
   isWarm = true;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/local/event_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace magpie {
@@ -11,6 +13,10 @@ using Json = nlohmann::ordered_json;
 
 std::string Line(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+bool NeedsNoEscapes(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
 }
 
 }  // namespace
@@ -25,10 +31,17 @@ void EventFile::AddEvent(std::string_view name, std::span<const Analytics::Param
 }
 
 void EventFile::AddProperty(std::string_view name, std::string_view value) {
-  Append(Line({{"property", name}, {"value", value}}));
+  if (!NeedsNoEscapes(name) || !NeedsNoEscapes(value)) {
+    Append(Line({{"property", name}, {"value", value}}));
+    return;
+  }
+  // Properties come by the dozen in frames where nothing else happens, and this way allocates nothing.
+  fmt::memory_buffer line;
+  fmt::format_to(fmt::appender(line), "{{\"property\":\"{}\",\"value\":\"{}\"}}\n", name, value);
+  Append({line.data(), line.size()});
 }
 
-void EventFile::Append(const std::string& line) {
+void EventFile::Append(std::string_view line) {
   if (!_stream.is_open() || _size >= _rotationBytes) Open();
   if (!(_stream << line << std::flush)) {
     _stream.close();

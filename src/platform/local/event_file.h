@@ -30,7 +30,7 @@ public:
   void AddProperty(std::string_view name, std::string_view value);
 
 private:
-  void Append(const std::string& line);
+  void Append(std::string_view line);
   void Open();
 
   std::filesystem::path _path;

@@ -29,8 +29,9 @@ void LocalAttribution::SendEvent(std::string_view name, const Values& values) {
   _file.AddEvent(name, parameters);
 }
 
-std::string LocalAttribution::InstallId() {
-  return "local-" + Port<Device>().Identifier();
+const std::string& LocalAttribution::InstallId() {
+  if (_installId.empty()) _installId = "local-" + Port<Device>().Identifier();
+  return _installId;
 }
 
 }  // namespace magpie

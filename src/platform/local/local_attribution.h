@@ -17,11 +17,12 @@ public:
   void SetCustomerUserId(std::string_view id) override;
   void Start() override;
   void SendEvent(std::string_view name, const Values& values) override;
-  std::string InstallId() override;
+  const std::string& InstallId() override;
 
 private:
   EventFile _file;
   Listener* _listener = nullptr;
+  std::string _installId;
 };
 
 }  // namespace magpie

@@ -19,6 +19,8 @@ KFirebaseTracking::KFirebaseTracking()
     : _lastUpdateTime(Singleton::Of<TimeManager>().Time()),
       _updateInterval(TimeExtension::GetRandomLongInterval()) {
   SingleBehaviour::Of<GameManager>().TimeUpdateService().Register(*this);
+  // While the splash screen is up.
+  CreatedTimeText();
 }
 
 Task<> KFirebaseTracking::UpdateAtFixedInterval() {
@@ -34,17 +36,17 @@ Task<> KFirebaseTracking::UpdateAtFixedInterval() {
 
 void KFirebaseTracking::SetUserProperties() {
   const DataManager& data = Singleton::Of<DataManager>();
-  const std::string playerId = data.Setting.PlayerId.value_or("");
-  if (playerId.empty()) return;
+  const std::optional<std::string>& playerId = data.Setting.PlayerId;
+  if (!playerId || playerId->empty()) return;
 
   using Name = FirebasePropertyName;
   const PlayerTrackingData& tracking = data.Tracking;
   const Culture culture(Port<Device>().Culture());
   Analytics& analytics = Port<Analytics>();
-  analytics.SetUserProperty(Name::PLAYER_ID, playerId);
+  analytics.SetUserProperty(Name::PLAYER_ID, *playerId);
   analytics.SetUserProperty(Name::APPSFLYER_ID, Port<Attribution>().InstallId());
   analytics.SetUserProperty(Name::CREATED_TIMESTAMP,
-                            culture.FormatDateTime(LocalTime::WallTime(tracking.CreatedTime)));
+                            CreatedTimeText());
   analytics.SetUserProperty(Name::ONLINE_TIME, culture.FormatNumber(tracking.OnlineTime));
   analytics.SetUserProperty(Name::MAX_MAP, std::to_string(tracking.MaxMap));
   analytics.SetUserProperty(Name::IAP_COUNT, std::to_string(tracking.IAPCount));
@@ -54,6 +56,15 @@ void KFirebaseTracking::SetUserProperties() {
   analytics.SetUserProperty(Name::REWARDED_ADS, std::to_string(tracking.RewardedAdsCount));
   analytics.SetUserProperty(Name::REWARDED_REVENUE, culture.FormatNumber(tracking.RewardedRevenue));
   analytics.SetUserProperty(Name::REMAINING_COIN, std::to_string(data.GetMoney(MoneyType::COIN)));
+}
+
+const std::string& KFirebaseTracking::CreatedTimeText() {
+  const DateTime created = Singleton::Of<DataManager>().Tracking.CreatedTime;
+  if (_createdTime != created) {
+    _createdTimeText = Culture(Port<Device>().Culture()).FormatDateTime(LocalTime::WallTime(created));
+    _createdTime = created;
+  }
+  return _createdTimeText;
 }
 
 }  // namespace magpie

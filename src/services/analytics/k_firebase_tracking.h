@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "engine/core/date_time.h"
 #include "foundation/tick/update_time.h"
@@ -16,11 +18,16 @@ public:
 
   Task<> UpdateAtFixedInterval() override;
   // Does nothing while the player has no id. An error of a service ends the push and is passed on.
-  static void SetUserProperties();
+  void SetUserProperties();
 
 private:
+  // Formatting a date takes longer than a frame's whole work, so the text is kept.
+  const std::string& CreatedTimeText();
+
   DateTime _lastUpdateTime;
   std::chrono::milliseconds _updateInterval;
+  std::optional<DateTime> _createdTime;
+  std::string _createdTimeText;
 };
 
 }  // namespace magpie

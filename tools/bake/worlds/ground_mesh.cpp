@@ -17,13 +17,16 @@ constexpr float FRINGE_START = -0.1f;
 constexpr float FRINGE_END = 1.1f;
 // How far outside an outline the neighbouring coat is looked for.
 constexpr float PROBE = 0.002f;
+// Between colours that differ less in every channel, nobody sees the steps of an edge.
+constexpr float LEAST_CONTRAST = 0.06f;
 
 class MeshWriter {
 public:
-  MeshWriter(SceneryData& scenery, int sortingOrder) : _scenery(scenery), _sortingOrder(sortingOrder) {}
+  MeshWriter(SceneryData& scenery, const Occlusion& occlusion, int sortingOrder) : _scenery(scenery), _occlusion(occlusion), _sortingOrder(sortingOrder) {}
 
   // Three corners a triangle.
-  void Add(std::span<const Corner> triangles, bool isOpaque, int sprite = SceneryData::NO_SPRITE) {
+  void Add(std::span<const Corner> all, bool isOpaque, int sprite = SceneryData::NO_SPRITE) {
+    const std::vector<Corner> triangles = Unhidden(all);
     if (triangles.empty()) return;
     SceneryData::Piece piece{.bounds = {triangles[0].position, triangles[0].position},
                              .sortingOrder = _sortingOrder,
@@ -46,7 +49,18 @@ public:
   }
 
 private:
+  std::vector<Corner> Unhidden(std::span<const Corner> triangles) const {
+    std::vector<Corner> shown;
+    for (; !triangles.empty(); triangles = triangles.subspan(3)) {
+      const Vec2 a = triangles[0].position, b = triangles[1].position, c = triangles[2].position;
+      if (_occlusion.Hides({Min(Min(a, b), c), Max(Max(a, b), c)})) continue;
+      shown.insert(shown.end(), triangles.begin(), triangles.begin() + 3);
+    }
+    return shown;
+  }
+
   SceneryData& _scenery;
+  const Occlusion& _occlusion;
   int _sortingOrder;
 };
 
@@ -98,6 +112,12 @@ Vec2 Miter(Vec2 before, Vec2 corner, Vec2 after) {
   return (first + second) / std::max(1 + Dot(first, second), LEAST_DIVISOR);
 }
 
+bool StandsOut(const GroundPaint& upper, const GroundPaint& lower) {
+  const Color a = upper.color, b = lower.color;
+  const float contrast = a.a * std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  return upper.pattern || lower.pattern || contrast >= LEAST_CONTRAST;
+}
+
 // Only where the coat ends over a lower one: where a higher one cuts it off, that one has the fringe.
 void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coat, const Region& visible) {
   const PackedColor color = Pack(coat.paint.color);
@@ -110,7 +130,7 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
       // A long edge may pass several neighbours.
       const bool showsLower = std::ranges::any_of(std::array{0.1f, 0.5f, 0.9f}, [&](float along) {
         const Ground::Coat* neighbour = ground.CoatAt(Lerp(from, to, along) + Outwards(from, to) * PROBE);
-        return neighbour && neighbour < &coat;
+        return neighbour && neighbour < &coat && StandsOut(coat.paint, neighbour->paint);
       });
       if (!showsLower) continue;
       const Vec2 fromOut = Miter(at(i - 1), from, to), toOut = Miter(from, to, at(i + 2));
@@ -126,7 +146,7 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
 
 }  // namespace
 
-void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, int sortingOrder,
+void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion, int sortingOrder,
                      SceneryData& scenery) {
   const std::vector<Ground::Coat>& coats = ground.Coats();
   std::vector<Region> visible(coats.size());
@@ -137,7 +157,7 @@ void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, int so
   }
 
   // Pieces that are painted alike stay together, so that the renderer can draw them at one go.
-  MeshWriter writer(scenery, sortingOrder);
+  MeshWriter writer(scenery, occlusion, sortingOrder);
   for (size_t i = 0; i < coats.size(); ++i) {
     if (coats[i].IsOpaque() && !coats[i].paint.pattern) AddPlain(writer, visible[i], coats[i].paint.color);
   }

@@ -1,6 +1,5 @@
-// Turns the coats of the ground into meshes. The opaque ones are cut to what shows of them, so that every
-// pixel is painted once and without blending; then come the tints, and a fringe a pixel wide that softens
-// each outline.
+// Turns the coats of the ground into meshes. The opaque ones are cut to what shows of them, so that every pixel is
+// painted once and without blending; then come the tints, and a fringe a pixel wide that softens each outline.
 #pragma once
 
 #include "engine/scene/scenery_data.h"
@@ -8,10 +7,10 @@
 namespace magpie::bake {
 
 class Ground;
+class Occlusion;
 class WorldTextures;
 
-// Appends the pieces, all with that sorting order.
-void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, int sortingOrder,
-                     SceneryData& scenery);
+// Appends the pieces, all with that sorting order, without the triangles that are hidden.
+void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion, int sortingOrder, SceneryData& scenery);
 
 }  // namespace magpie::bake

@@ -17,14 +17,17 @@ void WriteScenery(Job& job, const World& world) {
   scenery.atlas = fmt::format("atlas_world_{}", world.id);
   WriteAtlas(job, scenery.atlas, textures.Sprites());
 
-  AddGroundMeshes(world.ground, textures, World::GROUND_ORDER, scenery);
-  for (const Prop& prop : world.props) {
-    for (const int tile : textures.Tiles(*prop.picture)) {
-      const Rect bounds = prop.transform.Bounds(textures.Sprites()[tile].Bounds());
-      if (bounds.Overlaps(GroundRect()))
-        scenery.pieces.push_back({bounds, prop.transform, prop.sortingOrder, tile});
+  Occlusion occlusion;
+  std::vector<SceneryData::Piece> frontToBack;
+  for (auto prop = world.props.rbegin(); prop != world.props.rend(); ++prop) {
+    for (const int tile : textures.Tiles(*prop->picture)) {
+      const Rect bounds = prop->transform.Bounds(textures.Sprites()[tile].Bounds());
+      if (!occlusion.Hides(bounds)) frontToBack.push_back({bounds, prop->transform, prop->sortingOrder, tile});
     }
+    occlusion.Add(textures.OpacityOf(*prop->picture), prop->transform);
   }
+  AddGroundMeshes(world.ground, textures, occlusion, World::GROUND_ORDER, scenery);
+  scenery.pieces.insert(scenery.pieces.end(), frontToBack.rbegin(), frontToBack.rend());
   job.Write(SceneryKey(world.id) + ".scenery", scenery.ToBytes());
 }
 

@@ -8,14 +8,9 @@
 namespace magpie::bake {
 namespace {
 
-// Between these lengths, in units, the resolution falls from the sharpest to the softest.
-constexpr float SHARPEST_UP_TO = 2;
-constexpr float SOFTEST_FROM = 5;
-constexpr float SOFTEST_PIXELS_PER_UNIT = 128;
-constexpr float PATTERN_PIXELS_PER_UNIT = 160;
 // One pixel of the smallest mip level. Tiles are cut on this grid, so that neighbours shrink alike.
 constexpr int BLOCK = 4;
-constexpr int LARGEST_TILE = 324;
+constexpr int LARGEST_TILE = 448;
 
 struct Use {
   const Picture* picture = nullptr;
@@ -23,6 +18,7 @@ struct Use {
   bool isPattern = false;
   Rect rect;
   Bitmap bitmap;
+  Opacity opacity;
 };
 
 int RoundUp(int pixels) {
@@ -51,18 +47,17 @@ void Render(Use& use) {
   const Picture& picture = *use.picture;
   const auto pixels = [](float length) { return RoundUp(static_cast<int>(std::ceil(length))); };
   if (use.isPattern) {
-    const Vec2 size = picture.Frame().Size() * PATTERN_PIXELS_PER_UNIT;
+    const Vec2 size = picture.Frame().Size() * SHARPEST_PIXELS_PER_UNIT;
     use.bitmap = picture.Render(picture.Frame(), pixels(size.x), pixels(size.y));
     return;
   }
-  const float softness =
-      Clamp01((picture.LongestSide() * use.scale - SHARPEST_UP_TO) / (SOFTEST_FROM - SHARPEST_UP_TO));
-  const float density = use.scale * Lerp(SHARPEST_PIXELS_PER_UNIT, SOFTEST_PIXELS_PER_UNIT, softness);
+  const float density = use.scale * SHARPEST_PIXELS_PER_UNIT;
   // A clear rim lets the filter soften an edge that runs along the bounds.
   const Vec2 size = picture.Bounds().Size() * density + 2.0f * BLOCK;
   const int width = pixels(size.x), height = pixels(size.y);
   use.rect = Rect::FromCenter(picture.Bounds().Center(), Vec2(width, height) / density);
   use.bitmap = picture.Render(use.rect, width, height);
+  use.opacity = Opacity(use.bitmap, use.rect);
 }
 
 PixelRect Within(const PixelRect& rect, const PixelRect& limits) {
@@ -90,6 +85,7 @@ WorldTextures::WorldTextures(Job& job, const World& world) {
     } else {
       AddTiles(*use.picture, use.bitmap, use.rect);
     }
+    _opacities[use.picture] = use.opacity;
   }
 }
 

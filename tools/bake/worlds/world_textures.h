@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bake/atlases/atlas_sprite.h"
+#include "bake/worlds/occlusion.h"
 #include "bake/worlds/world.h"
 
 namespace magpie::bake {
@@ -18,6 +19,7 @@ public:
   // Indices into Sprites(). Each sprite has its place in the picture's own space. A pattern is always one
   // tile.
   const std::vector<int>& Tiles(const Picture& picture) const { return _tiles.at(&picture); }
+  const Opacity& OpacityOf(const Picture& picture) const { return _opacities.at(&picture); }
 
 private:
   void AddTiles(const Picture& picture, const Bitmap& bitmap, const Rect& rect);
@@ -26,6 +28,7 @@ private:
 
   std::vector<AtlasSprite> _sprites;
   std::map<const Picture*, std::vector<int>> _tiles;
+  std::map<const Picture*, Opacity> _opacities;
 };
 
 }  // namespace magpie::bake

@@ -85,6 +85,8 @@ void BoosterButtonItem::OnCreated() {
   _moneyShower = Find<TextMoneyShower>("textNumber");
   _textNumber = Find<Text>("textNumber");
   _rectIcon = Find<RectTransform>("rectIcon");
+  _bounce = DoAnchorPosY(*_rectIcon, BOUNCE_HEIGHT, BOUNCE_SECONDS).SetRelative().SetLoops(BOUNCE_LOOPS, LoopType::Yoyo);
+  _bounce.Kill();
 }
 
 void BoosterButtonItem::OnEnable() {
@@ -210,10 +212,9 @@ Task<std::string> BoosterButtonItem::GetSourceIdSpendItem() {
   co_return id;
 }
 
-Task<> BoosterButtonItem::PlayAnimation() {
-  co_await DoAnchorPosY(*_rectIcon, BOUNCE_HEIGHT, BOUNCE_SECONDS)
-      .SetRelative()
-      .SetLoops(BOUNCE_LOOPS, LoopType::Yoyo);
+Tween BoosterButtonItem::PlayAnimation() const {
+  _bounce.Restart();
+  return _bounce;
 }
 
 void BoosterButtonItem::SetupForTutorial(bool isActive, bool isEnableRaycaster) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/task.h"
+#include "engine/core/tween.h"
 #include "engine/scene/component.h"
 #include "foundation/constants/booster_type.h"
 #include "foundation/messaging/subscription.h"
@@ -45,7 +46,7 @@ public:
   static Task<std::string> GetSourceIdSpendItem();
 
   // Bounces the icon.
-  Task<> PlayAnimation();
+  Tween PlayAnimation() const;
   // Lifts the button above the tutorial's shade and out of the locked screen, or puts it back.
   void SetupForTutorial(bool isActive, bool isEnableRaycaster);
 
@@ -66,6 +67,8 @@ private:
   TextMoneyShower* _moneyShower = nullptr;
   Text* _textNumber = nullptr;
   RectTransform* _rectIcon = nullptr;
+  // Made once, since it plays in frames where nothing else happens.
+  Tween _bounce;
   int _itemType = 0;
   bool _isTutorial = false;
   std::shared_ptr<BaseBooster> _booster;

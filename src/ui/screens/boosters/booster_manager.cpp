@@ -1,5 +1,6 @@
 #include "ui/screens/boosters/booster_manager.h"
 
+#include "engine/core/frame_time.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/messaging/game_messenger.h"
 #include "ui/screens/boosters/booster_button_item.h"
@@ -7,7 +8,7 @@
 namespace magpie {
 namespace {
 
-constexpr auto BOUNCE_INTERVAL = 5s;
+constexpr Seconds BOUNCE_INTERVAL = 5s;
 
 }  // namespace
 
@@ -40,16 +41,23 @@ void BoosterManager::ShowButtons(bool areShown) const {
   _btnMagnet->SetActive(areShown && _levelType == LevelType::CLASSIC);
 }
 
-Task<> BoosterManager::PlayAnimation() {
-  if (_animatedButtons.empty()) co_return;
-  co_await _animatedButtons[_index]->PlayAnimation();
-  _index = (_index + 1) % _animatedButtons.size();
-  if (IsActiveAndEnabled()) ScheduleAnimation();
+// Without tasks or delayed calls, which would allocate while the player only looks.
+void BoosterManager::Update() {
+  if (_runningBounce && !_runningBounce->IsActive()) {
+    _runningBounce.reset();
+    _index = (_index + 1) % _animatedButtons.size();
+    ScheduleAnimation();
+  }
+  if (_nextBounceTime && FrameTime::Now() + FrameTime::TOLERANCE >= *_nextBounceTime) PlayAnimation();
+}
+
+void BoosterManager::PlayAnimation() {
+  StopAnimation();
+  if (!_animatedButtons.empty() && !_runningBounce) _runningBounce = _animatedButtons[_index]->PlayAnimation();
 }
 
 void BoosterManager::ScheduleAnimation() {
-  CancelInvoke();
-  Invoke(BOUNCE_INTERVAL, [this] { PlayAnimation().Forget(); });
+  _nextBounceTime = FrameTime::Now() + BOUNCE_INTERVAL.count();
 }
 
 void BoosterManager::DeactiveFromTutorial() {

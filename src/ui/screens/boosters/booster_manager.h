@@ -2,9 +2,10 @@
 // in turn to draw the player's eye, and keeps them out of sight while the tutorial wants that.
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "engine/core/task.h"
+#include "engine/core/tween.h"
 #include "engine/scene/component.h"
 #include "foundation/messaging/message_payload.h"
 #include "foundation/messaging/subscription.h"
@@ -18,9 +19,9 @@ public:
   void Initialize(int levelType);
 
   // Bounces the next button, and then schedules the one after it.
-  Task<> PlayAnimation();
+  void PlayAnimation();
   // A bounce that is running still ends, and schedules the next.
-  void StopAnimation() { CancelInvoke(); }
+  void StopAnimation() { _nextBounceTime.reset(); }
 
   // Hides the buttons until the tutorial asks for the find button, or ends.
   void DeactiveFromTutorial();
@@ -31,6 +32,7 @@ private:
   void OnCreated() override;
   void OnEnable() override { ScheduleAnimation(); }
   void OnDisable() override;
+  void Update() override;
 
   void ScheduleAnimation();
   void ShowButtons(bool areShown) const;
@@ -44,6 +46,9 @@ private:
   ISubscription _onTutorialEnded;
   std::vector<BoosterButtonItem*> _animatedButtons;
   size_t _index = 0;
+  std::optional<Tween> _runningBounce;
+  // Of FrameTime::Now.
+  std::optional<double> _nextBounceTime;
 };
 
 }  // namespace magpie
