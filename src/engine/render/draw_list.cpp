@@ -17,7 +17,7 @@ constexpr size_t RESERVED_COVERS = 32;
 
 // The most texture pixels to a screen pixel. Below 2 a bilinear filter skips none of them, so nothing
 // shimmers.
-constexpr float MAX_MINIFICATION = 1.75f;
+constexpr float MAX_MINIFICATION = 1.85f;
 // For a sprite of fewer screen pixels, the triangles of its outline cost more than the clear corners they
 // save.
 constexpr float SMALLEST_OUTLINED_AREA = 64 * 64;
@@ -136,7 +136,8 @@ void DrawList::AddQuad(const Paint& paint, const Rect& rect, const Rect& uv, con
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& toScreen, Color color,
                          const Material* material) {
   const Vec2 stretch = rect.Size() / sprite.size;
-  const float scale = std::sqrt(std::max(SqrLength(toScreen.xAxis * stretch.x), SqrLength(toScreen.yAxis * stretch.y)));
+  const float scale =
+      std::sqrt(std::max(SqrLength(toScreen.xAxis * stretch.x), SqrLength(toScreen.yAxis * stretch.y)));
   const Paint paint{.texture = sprite.texture, .material = material, .scale = scale};
   const float area = std::abs(Cross(toScreen.xAxis, toScreen.yAxis) * rect.Area());
   const size_t count = sprite.outline.size();
@@ -164,7 +165,8 @@ void DrawList::AddRect(const Rect& rect, const Affine& toScreen, Color color) {
   _picture.covers.push_back({_picture.runs.size() - 1, filled.min.y, filled.max.y});
 }
 
-void DrawList::AddFan(const Paint& paint, std::span<const Vertex> corners, int detailLevel, const Rect& bounds) {
+void DrawList::AddFan(const Paint& paint, std::span<const Vertex> corners, int detailLevel,
+                      const Rect& bounds) {
   if (corners.size() < 3) return;
   const auto first = static_cast<uint32_t>(_picture.vertices.size());
   uint32_t* next = Append(paint, detailLevel, corners, 3 * (corners.size() - 2), bounds);

@@ -57,9 +57,11 @@ void Scenery::DrawMesh(DrawList& list, const SceneryData::Piece& piece) {
   const SceneryData& data = _asset->Data();
   const Sprite* sprite = _asset->SpriteOf(piece);
   const auto corners = std::span(data.corners).subspan(piece.firstCorner, piece.cornerCount);
-  std::ranges::transform(corners, _vertices.begin(), [sprite, toScreen = _toScreen](const SceneryData::Corner& corner) {
-    return Vertex{toScreen.Point(corner.position) + corner.nudge, sprite ? sprite->Uv(corner.share) : Vec2(0), corner.color};
-  });
+  std::ranges::transform(corners, _vertices.begin(),
+                         [sprite, toScreen = _toScreen](const SceneryData::Corner& corner) {
+                           return Vertex{toScreen.Point(corner.position) + corner.nudge,
+                                         sprite ? sprite->Uv(corner.share) : Vec2(0), corner.color};
+                         });
   list.AddTriangles({sprite ? sprite->texture : nullptr, GetMaterial().Get(), piece.isOpaque != 0},
                     std::span(_vertices).first(corners.size()),
                     std::span(data.indices).subspan(piece.firstIndex, piece.indexCount),

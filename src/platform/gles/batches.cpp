@@ -13,7 +13,8 @@ constexpr float WORTH_NO_BLENDING = 0.5f;
 // Covers that meet may miss each other by a rounding error.
 constexpr float SEAM = 0.01f;
 
-// The rows of the viewport that show of a run, between the covers in front of it at the bottom and at the top.
+// The rows of the viewport that show of a run, between the covers in front of it at the bottom and at the
+// top.
 Rect Uncovered(const DrawList::Picture& picture, size_t run) {
   Rect rest = picture.viewport;
   for (Rect before; std::exchange(before, rest) != rest;) {

@@ -45,8 +45,7 @@ void KFirebaseTracking::SetUserProperties() {
   Analytics& analytics = Port<Analytics>();
   analytics.SetUserProperty(Name::PLAYER_ID, *playerId);
   analytics.SetUserProperty(Name::APPSFLYER_ID, Port<Attribution>().InstallId());
-  analytics.SetUserProperty(Name::CREATED_TIMESTAMP,
-                            CreatedTimeText());
+  analytics.SetUserProperty(Name::CREATED_TIMESTAMP, CreatedTimeText());
   analytics.SetUserProperty(Name::ONLINE_TIME, culture.FormatNumber(tracking.OnlineTime));
   analytics.SetUserProperty(Name::MAX_MAP, std::to_string(tracking.MaxMap));
   analytics.SetUserProperty(Name::IAP_COUNT, std::to_string(tracking.IAPCount));

@@ -22,7 +22,8 @@ constexpr float LEAST_CONTRAST = 0.06f;
 
 class MeshWriter {
 public:
-  MeshWriter(SceneryData& scenery, const Occlusion& occlusion, int sortingOrder) : _scenery(scenery), _occlusion(occlusion), _sortingOrder(sortingOrder) {}
+  MeshWriter(SceneryData& scenery, const Occlusion& occlusion, int sortingOrder)
+      : _scenery(scenery), _occlusion(occlusion), _sortingOrder(sortingOrder) {}
 
   // Three corners a triangle.
   void Add(std::span<const Corner> all, bool isOpaque, int sprite = SceneryData::NO_SPRITE) {
@@ -146,8 +147,8 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
 
 }  // namespace
 
-void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion, int sortingOrder,
-                     SceneryData& scenery) {
+void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion,
+                     int sortingOrder, SceneryData& scenery) {
   const std::vector<Ground::Coat>& coats = ground.Coats();
   std::vector<Region> visible(coats.size());
   Region covered;

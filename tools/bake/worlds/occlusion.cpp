@@ -8,7 +8,8 @@ namespace {
 constexpr int BLOCK_PIXELS = 4;
 // World units.
 constexpr float CELL_SIZE = 1.0f / 16;
-// How far into a picture its edge fades, and how far a fringe stands out, in a small window at the widest zoom.
+// How far into a picture its edge fades, and how far a fringe stands out, in a small window at the widest
+// zoom.
 constexpr float SOFT_EDGE = 0.07f;
 
 }  // namespace

@@ -22,7 +22,8 @@ void WriteScenery(Job& job, const World& world) {
   for (auto prop = world.props.rbegin(); prop != world.props.rend(); ++prop) {
     for (const int tile : textures.Tiles(*prop->picture)) {
       const Rect bounds = prop->transform.Bounds(textures.Sprites()[tile].Bounds());
-      if (!occlusion.Hides(bounds)) frontToBack.push_back({bounds, prop->transform, prop->sortingOrder, tile});
+      if (!occlusion.Hides(bounds))
+        frontToBack.push_back({bounds, prop->transform, prop->sortingOrder, tile});
     }
     occlusion.Add(textures.OpacityOf(*prop->picture), prop->transform);
   }

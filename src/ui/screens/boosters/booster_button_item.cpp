@@ -85,7 +85,9 @@ void BoosterButtonItem::OnCreated() {
   _moneyShower = Find<TextMoneyShower>("textNumber");
   _textNumber = Find<Text>("textNumber");
   _rectIcon = Find<RectTransform>("rectIcon");
-  _bounce = DoAnchorPosY(*_rectIcon, BOUNCE_HEIGHT, BOUNCE_SECONDS).SetRelative().SetLoops(BOUNCE_LOOPS, LoopType::Yoyo);
+  _bounce = DoAnchorPosY(*_rectIcon, BOUNCE_HEIGHT, BOUNCE_SECONDS)
+                .SetRelative()
+                .SetLoops(BOUNCE_LOOPS, LoopType::Yoyo);
   _bounce.Kill();
 }
 

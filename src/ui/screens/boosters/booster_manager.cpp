@@ -53,7 +53,8 @@ void BoosterManager::Update() {
 
 void BoosterManager::PlayAnimation() {
   StopAnimation();
-  if (!_animatedButtons.empty() && !_runningBounce) _runningBounce = _animatedButtons[_index]->PlayAnimation();
+  if (!_animatedButtons.empty() && !_runningBounce)
+    _runningBounce = _animatedButtons[_index]->PlayAnimation();
 }
 
 void BoosterManager::ScheduleAnimation() {
