@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/scene/camera.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/navigation/screen_container.h"
 #include "foundation/constants/level_type.h"
@@ -8,6 +9,7 @@
 #include "foundation/messaging/game_messenger.h"
 #include "foundation/pools/pool_manager.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/objects/world_object_info.h"
 #include "support/home_journey.h"
 #include "ui/screens/flights/flying_item.h"
 #include "ui/screens/flights/target_flying_item.h"
@@ -97,6 +99,20 @@ TEST_F(GameplayScreenJourney, EachModeShowsItsOwnParts) {
     EXPECT_EQ(CountShown("stageView", "iconOn"), mode.litStages);
     EXPECT_EQ(CountShown("starView", "on"), mode.stars);
     for (const auto& text : State().texts) EXPECT_TRUE(text.fits) << text.text;
+  }
+}
+
+TEST_F(GameplayScreenJourney, TheBubbleOfAFindAtTheSideStaysOnScreen) {
+  Play(LevelType::EVENT_BLACK_WHITE);
+  const Rect view = SingleBehaviour::Of<UIManager>().Camera().View();
+  for (const float x : {view.min.x, view.max.x}) {
+    const auto rent = SingleBehaviour::Of<PoolManager>().Rent<WorldObjectInfo>("world_object_info");
+    RunUntil([&] { return rent.IsDone(); });
+    rent.Result()->Show(10101, nullptr, {x, view.Center().y});
+    for (const char* part : {"iconObject", "textName", "tail"})
+      EXPECT_LT(std::abs(rent.Result()->GetNode().Find(part)->Position().x - view.Center().x),
+                view.Width() / 2 - 0.5f)
+          << part;
   }
 }
 
