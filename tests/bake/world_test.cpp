@@ -1,6 +1,6 @@
 #include "bake/world_fixture.h"
 #include "bake/worlds/picture_library.h"
-#include "bake/worlds/world_reader.h"
+#include "bake/worlds/reading/world_reader.h"
 #include "engine/scene/scenery_data.h"
 
 namespace magpie::bake {

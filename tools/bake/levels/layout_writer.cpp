@@ -4,7 +4,7 @@
 #include "bake/levels/target_dealer.h"
 #include "bake/pipeline/job.h"
 #include "bake/worlds/picture_library.h"
-#include "bake/worlds/world_reader.h"
+#include "bake/worlds/reading/world_reader.h"
 #include "player_state/layouts/scriptable_level_data.h"
 
 namespace magpie::bake {

@@ -4,7 +4,7 @@
 
 #include "bake/pipeline/job.h"
 #include "bake/pipeline/words.h"
-#include "bake/worlds/source_element.h"
+#include "bake/worlds/reading/source_element.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/utils/level_extension.h"
 

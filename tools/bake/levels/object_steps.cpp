@@ -9,8 +9,8 @@
 #include "bake/templates/template_expander.h"
 #include "bake/templates/template_step.h"
 #include "bake/worlds/picture_library.h"
-#include "bake/worlds/scenery_writer.h"
-#include "bake/worlds/world_reader.h"
+#include "bake/worlds/reading/world_reader.h"
+#include "bake/worlds/scenery/scenery_writer.h"
 #include "foundation/utils/level_extension.h"
 
 namespace magpie::bake {

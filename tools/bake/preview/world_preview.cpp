@@ -6,11 +6,11 @@
 #include "bake/pipeline/job.h"
 #include "bake/preview/arguments.h"
 #include "bake/preview/overlay.h"
+#include "bake/worlds/cards/world_cards.h"
+#include "bake/worlds/cards/world_painter.h"
 #include "bake/worlds/picture_library.h"
-#include "bake/worlds/world_cards.h"
-#include "bake/worlds/world_painter.h"
-#include "bake/worlds/world_reader.h"
-#include "bake/worlds/world_textures.h"
+#include "bake/worlds/reading/world_reader.h"
+#include "bake/worlds/scenery/world_textures.h"
 
 namespace magpie::bake {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/worlds/ground.h"
+#include "bake/worlds/ground/ground.h"
 #include "bake/worlds/picture.h"
 #include "bake/worlds/world_frame.h"
 

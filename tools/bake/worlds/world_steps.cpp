@@ -2,10 +2,10 @@
 
 #include "bake/levels/layout_writer.h"
 #include "bake/pipeline/pipeline.h"
-#include "bake/worlds/card_atlases.h"
+#include "bake/worlds/cards/card_atlases.h"
 #include "bake/worlds/picture_library.h"
-#include "bake/worlds/scenery_writer.h"
-#include "bake/worlds/world_reader.h"
+#include "bake/worlds/reading/world_reader.h"
+#include "bake/worlds/scenery/scenery_writer.h"
 
 namespace magpie::bake {
 

@@ -1,4 +1,4 @@
-#include "bake/worlds/ground_marks.h"
+#include "bake/worlds/ground/ground_marks.h"
 
 #include "bake/worlds/dice.h"
 #include "bake/worlds/world.h"

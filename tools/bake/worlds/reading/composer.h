@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/worlds/source_element.h"
+#include "bake/worlds/reading/source_element.h"
 #include "bake/worlds/world.h"
 
 namespace magpie::bake {

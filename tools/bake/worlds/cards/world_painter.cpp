@@ -1,4 +1,4 @@
-#include "bake/worlds/world_painter.h"
+#include "bake/worlds/cards/world_painter.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
-#include "bake/worlds/scenery_writer.h"
+#include "bake/worlds/scenery/scenery_writer.h"
 
 #include "bake/atlases/atlas_writer.h"
 #include "bake/pipeline/job.h"
-#include "bake/worlds/ground_mesh.h"
-#include "bake/worlds/world_textures.h"
+#include "bake/worlds/ground/ground_mesh.h"
+#include "bake/worlds/scenery/world_textures.h"
 
 namespace magpie::bake {
 

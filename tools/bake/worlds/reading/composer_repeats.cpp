@@ -1,8 +1,8 @@
 // The elements that place their children many times over: rows and scatters.
-#include "bake/worlds/clearance.h"
-#include "bake/worlds/composer.h"
 #include "bake/worlds/dice.h"
-#include "bake/worlds/shape.h"
+#include "bake/worlds/reading/clearance.h"
+#include "bake/worlds/reading/composer.h"
+#include "bake/worlds/reading/shape.h"
 
 namespace magpie::bake {
 namespace {

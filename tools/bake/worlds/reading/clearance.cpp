@@ -1,4 +1,4 @@
-#include "bake/worlds/clearance.h"
+#include "bake/worlds/reading/clearance.h"
 
 namespace magpie::bake {
 namespace {

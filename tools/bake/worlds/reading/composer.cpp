@@ -1,10 +1,10 @@
-#include "bake/worlds/composer.h"
+#include "bake/worlds/reading/composer.h"
 
 #include "bake/pipeline/job.h"
-#include "bake/worlds/clearance.h"
-#include "bake/worlds/ground_marks.h"
+#include "bake/worlds/ground/ground_marks.h"
 #include "bake/worlds/picture_library.h"
-#include "bake/worlds/shape.h"
+#include "bake/worlds/reading/clearance.h"
+#include "bake/worlds/reading/shape.h"
 
 namespace magpie::bake {
 namespace {

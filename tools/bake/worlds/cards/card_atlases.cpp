@@ -1,13 +1,13 @@
-#include "bake/worlds/card_atlases.h"
+#include "bake/worlds/cards/card_atlases.h"
 
 #include "bake/atlases/art_steps.h"
 #include "bake/atlases/atlas_writer.h"
 #include "bake/levels/level_plan.h"
 #include "bake/levels/level_table.h"
 #include "bake/pipeline/job.h"
+#include "bake/worlds/cards/world_cards.h"
 #include "bake/worlds/picture_library.h"
-#include "bake/worlds/world_cards.h"
-#include "bake/worlds/world_reader.h"
+#include "bake/worlds/reading/world_reader.h"
 #include "foundation/constants/level_type.h"
 
 namespace magpie::bake {

@@ -1,4 +1,4 @@
-#include "bake/worlds/source_element.h"
+#include "bake/worlds/reading/source_element.h"
 
 #include <cctype>
 

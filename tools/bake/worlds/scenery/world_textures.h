@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bake/atlases/atlas_sprite.h"
-#include "bake/worlds/occlusion.h"
+#include "bake/worlds/scenery/occlusion.h"
 #include "bake/worlds/world.h"
 
 namespace magpie::bake {

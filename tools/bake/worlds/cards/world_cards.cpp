@@ -1,6 +1,6 @@
-#include "bake/worlds/world_cards.h"
+#include "bake/worlds/cards/world_cards.h"
 
-#include "bake/worlds/world_painter.h"
+#include "bake/worlds/cards/world_painter.h"
 
 namespace magpie::bake {
 namespace {

@@ -1,4 +1,4 @@
-#include "bake/worlds/occlusion.h"
+#include "bake/worlds/scenery/occlusion.h"
 
 #include "bake/worlds/world_frame.h"
 

@@ -1,4 +1,4 @@
-#include "bake/worlds/hiding_places.h"
+#include "bake/worlds/reading/hiding_places.h"
 
 #include "bake/worlds/dice.h"
 #include "bake/worlds/world.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bake/worlds/region.h"
+#include "bake/worlds/ground/region.h"
 
 namespace magpie::bake {
 

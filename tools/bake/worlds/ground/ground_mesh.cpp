@@ -1,9 +1,9 @@
-#include "bake/worlds/ground_mesh.h"
+#include "bake/worlds/ground/ground_mesh.h"
 
 #include <map>
 #include <span>
 
-#include "bake/worlds/world_textures.h"
+#include "bake/worlds/scenery/world_textures.h"
 
 namespace magpie::bake {
 namespace {

@@ -1,4 +1,4 @@
-#include "bake/worlds/world_textures.h"
+#include "bake/worlds/scenery/world_textures.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "bake/worlds/region.h"
+#include "bake/worlds/ground/region.h"
 
 #include <array>
 #include <deque>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/worlds/region.h"
+#include "bake/worlds/ground/region.h"
 #include "engine/core/color.h"
 
 namespace magpie::bake {

@@ -1,9 +1,9 @@
-#include "bake/worlds/shape.h"
+#include "bake/worlds/reading/shape.h"
 
 #include <cctype>
 
 #include "bake/pipeline/words.h"
-#include "bake/worlds/source_element.h"
+#include "bake/worlds/reading/source_element.h"
 
 namespace magpie::bake {
 namespace {

@@ -1,8 +1,8 @@
-#include "bake/worlds/ground.h"
+#include "bake/worlds/ground/ground.h"
 
 #include "bake/pipeline/words.h"
 #include "bake/worlds/picture_library.h"
-#include "bake/worlds/source_element.h"
+#include "bake/worlds/reading/source_element.h"
 #include "bake/worlds/world_frame.h"
 
 namespace magpie::bake {

@@ -1,10 +1,10 @@
-#include "bake/worlds/world_reader.h"
+#include "bake/worlds/reading/world_reader.h"
 
 #include "bake/pipeline/files.h"
 #include "bake/pipeline/job.h"
-#include "bake/worlds/composer.h"
-#include "bake/worlds/hiding_places.h"
 #include "bake/worlds/picture_library.h"
+#include "bake/worlds/reading/composer.h"
+#include "bake/worlds/reading/hiding_places.h"
 
 namespace magpie::bake {
 namespace {
