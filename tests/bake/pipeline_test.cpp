@@ -63,6 +63,11 @@ TEST_F(PipelineTest, RemovesAssetsWhoseSourceIsGoneButNotInAPartialBake) {
   EXPECT_THAT(ListFiles(folders.assets), ElementsAre("all.word", "b.letter"));
 }
 
+TEST_F(PipelineTest, RefusesOneKeyForAssetsOfTwoKinds) {
+  Put("notes/all.txt", "everything");
+  EXPECT_EQ(Faults(), "all.word: all.letter has the same key");
+}
+
 TEST_F(PipelineTest, FailsUntilTheFaultIsMended) {
   Put("notes/a.txt", "");
   EXPECT_EQ(Faults(), "notes/a.txt: is empty");

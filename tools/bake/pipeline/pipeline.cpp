@@ -1,11 +1,28 @@
 #include "bake/pipeline/pipeline.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "bake/pipeline/files.h"
 
 namespace magpie::bake {
+namespace {
+
+// The game asks for an asset by its key alone, whatever its kind.
+std::vector<std::string> FindSharedKeys(const std::set<std::string>& files) {
+  std::vector<std::string> faults;
+  std::map<std::filesystem::path, std::string> fileOfKey;
+  for (const std::string& file : files) {
+    // An atlas's pixels belong to it, and are no asset of their own.
+    if (file.ends_with(".pixels")) continue;
+    const auto [first, isNew] = fileOfKey.emplace(std::filesystem::path(file).replace_extension(), file);
+    if (!isNew) faults.push_back(fmt::format("{}: {} has the same key", file, first->second));
+  }
+  return faults;
+}
+
+}  // namespace
 
 Pipeline::Pipeline(Folders folders, std::uint64_t tool, int threads)
     : _workspace(std::move(folders), threads), _tool(tool) {}
@@ -53,6 +70,7 @@ Pipeline::Outcome Pipeline::Run(std::string_view only) {
     }
     if (!outcome.faults.empty()) return outcome;
   }
+  outcome.faults = FindSharedKeys(_workspace.finishedAssets);
   if (only.empty()) RemoveStaleAssets();
   return outcome;
 }
