@@ -26,8 +26,8 @@ constexpr int FINDS_TO_OPEN_ALL_AREAS = 100;
 // Until the clouds have parted and the display has slid in.
 constexpr int SETTLE_FRAMES = 90;
 constexpr int FINGER = 0;
-// A brisk drag.
-constexpr float PIXELS_PER_FRAME = 20;
+// World units: a brisk drag at the widest zoom.
+constexpr float WAY_PER_FRAME = 0.4f;
 // The camera's way through the world: up one side, down the other, and across.
 constexpr std::array<Vec2, 6> TOUR{{{11, 16}, {11, 49}, {32, 49}, {32, 16}, {21, 33}, {11, 16}}};
 
@@ -102,7 +102,7 @@ void TimedGame::Pan(float zoom, FrameCosts& costs) {
 
   for (const Vec2 goal : TOUR) {
     const Vec2 way = (camera.View().Center() - goal) * camera.PixelsPerUnit() * Vec2(1, -1);
-    const int frames = static_cast<int>(Length(way) / PIXELS_PER_FRAME);
+    const int frames = static_cast<int>(Length(way) / camera.PixelsPerUnit() / WAY_PER_FRAME);
     for (int frame = 0; frame < frames; ++frame) {
       finger += way / static_cast<float>(frames);
       _driver->Move(FINGER, finger);

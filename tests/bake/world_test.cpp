@@ -144,6 +144,23 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
   }
 }
 
+TEST_F(WorldTest, OnlyWhatIsWhollyBehindSomethingOpaqueIsLeftOut) {
+  const auto countBoxes = [&](std::string_view at, std::string_view wallOpacity) {
+    Put("art/scenery/common/pane.svg",
+        fmt::format(R"(<svg width="200" height="200" data-shadow="0"><path d="M0 0H200V200H0Z" opacity="{}"/></svg>)", wallOpacity));
+    PutWorld(fmt::format("<pane at='10 10'/><box at='{}' size='0.5' shadow='0'/>", at));
+    EXPECT_THAT(Bake("world_1").faults, IsEmpty());
+    const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
+    return std::ranges::count_if(scenery.pieces, [](const SceneryData::Piece& piece) {
+      return piece.indexCount == 0 && piece.bounds.Width() < 1;
+    });
+  };
+  EXPECT_EQ(countBoxes("10 10.5", "1"), 0);
+  EXPECT_EQ(countBoxes("10 10.5", "0.98"), 1);
+  EXPECT_EQ(countBoxes("10.8 10.5", "1"), 1);
+  EXPECT_EQ(countBoxes("10 11.6", "1"), 1);
+}
+
 TEST_F(WorldTest, APictureLargerThanATextureIsTiled) {
   PutWorld("<wall w='20'/>");
   EXPECT_THAT(Bake("world_1").faults, IsEmpty());

@@ -32,11 +32,11 @@ protected:
 TEST_F(FrameCost, PanningAWholeWorldAllocatesNothingAndTakesFewDrawCalls) {
   constexpr int MOST_DRAW_CALLS = 20;
   StartFirstLevel();
-  // Changing the banner is an event.
-  Do("ads empty");
   Player().Find(101);
   game->Pinch(MIDDLE, 900, 200);
-  RunSeconds(61);
+  // The banner changes once a minute, which is an event.
+  log.Clear();
+  RunUntil([&] { return log.Count("log event ad_") > 0; }, 61 * 60);
   DragAround();
   game->TakePerfReport();
 

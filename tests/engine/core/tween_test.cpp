@@ -36,6 +36,17 @@ TEST_F(TweenTest, AYoyoOfFourLoopsEndsWhereItBegan) {
   EXPECT_EQ(Y(), 0);
 }
 
+TEST_F(TweenTest, ARestartedTweenPlaysOnceMoreFromWhereTheValueIsThen) {
+  const Tween move = DoLocalMoveY(node, 10, 0.5f).SetRelative().SetEase(Ease::Linear);
+  move.Kill();
+  for (const float start : {0, 10, 20}) {
+    move.Restart();
+    Step(15);
+    EXPECT_NEAR(Y(), start + 5, 0.01);
+    Step(30);
+  }
+}
+
 TEST_F(TweenTest, ASequencePlaysItsStepsForwardsAndBackwards) {
   Tween::Sequence()
       .Append(DoLocalMoveY(node, 10, 0.5f).SetEase(Ease::Linear))
