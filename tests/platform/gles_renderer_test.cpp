@@ -124,6 +124,25 @@ TEST_F(GlesRendererTest, WhatLiesUnderOpaqueBandsAtTheEdgesIsLeftOutAndNothingEl
   EXPECT_EQ(batches.front().scissor, (Rect{{0, 20}, SCREEN}));
 }
 
+TEST_F(GlesRendererTest, MeshesKeepTheirTurnAmongPolygonsAndLoseOnlyWhatIsOffScreen) {
+  const PackedColor red = Pack({1, 0, 0});
+  const std::array<Mesh::Corner, 4> corners{{{.position{0, 0}, .color = red},
+                                             {.position{6, 0}, .color = red},
+                                             {.position{0, 500}, .color = red},
+                                             {.position{-90, -90}, .color = red}}};
+  const std::array<uint16_t, 6> indices{3, 3, 3, 0, 1, 2};
+  list.AddRect({{0, 0}, {16, 64}}, {}, Color::Black());
+  list.AddMesh(
+      {.isOpaque = true},
+      {corners.data(), indices.data(), 4, 6, Affine::From({0, 0}, 0, Vec2(2)), {}, {Vec2(-180), {12, 1000}}});
+  list.AddRect({{4, 0}, {8, 64}}, {}, {0, 0, 1});
+  renderer.DrawComplete(list);
+  EXPECT_THAT(Strip(0), IsAbout(255, 0, 0));
+  EXPECT_THAT(Strip(1), IsAbout(0, 0, 255));
+  EXPECT_THAT(Strip(2), IsAbout(255, 0, 0));
+  EXPECT_THAT(Strip(3), IsAbout(0, 0, 0));
+}
+
 TEST_F(GlesRendererTest, AFloodOfPicturesIsThereAtOnceAndSharpSoonAfter) {
   constexpr int COUNT = 8;
   for (int i = 0; i < COUNT; ++i) AddStrip(i, {MakePicture({200, 0, 0, 255}, 500)});

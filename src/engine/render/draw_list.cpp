@@ -10,7 +10,7 @@ namespace magpie {
 namespace {
 
 // Room for a busy frame, so that panning onto one allocates nothing.
-constexpr size_t RESERVED_VERTICES = 1 << 16;
+constexpr size_t RESERVED_VERTICES = 1 << 15;
 constexpr size_t RESERVED_RUNS = 1 << 12;
 constexpr size_t RESERVED_TEXTS = 128;
 constexpr size_t RESERVED_COVERS = 32;
@@ -58,6 +58,7 @@ DrawList::DrawList() {
   _picture.runs.reserve(RESERVED_RUNS);
   _picture.vertices.reserve(RESERVED_VERTICES);
   _picture.indices.reserve(3 * RESERVED_VERTICES);
+  _picture.meshes.reserve(RESERVED_RUNS);
   _picture.covers.reserve(RESERVED_COVERS);
   _texts.reserve(RESERVED_TEXTS);
 }
@@ -69,6 +70,7 @@ void DrawList::Reset(Vec2 screenSize, const Rect& viewport, Color background) {
   _picture.runs.clear();
   _picture.vertices.clear();
   _picture.indices.clear();
+  _picture.meshes.clear();
   _picture.covers.clear();
   _texts.clear();
   _material = nullptr;
@@ -97,28 +99,15 @@ void DrawList::AddPolygon(const Paint& paint, std::span<const Vertex> corners) {
   }
 }
 
-void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
-                            std::span<const uint16_t> indices, const Rect& bounds) {
+void DrawList::AddMesh(const Paint& paint, const Mesh& mesh) {
+  if (!_picture.viewport.Overlaps(mesh.bounds)) return;
+  const auto corner = [&](size_t i) { return mesh.OnScreen(mesh.corners[mesh.indices[i]]); };
   std::optional<int> level;
-  for (size_t i = 0; !level && i + 2 < indices.size(); i += 3) {
-    level = DetailLevel(paint, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+  for (size_t i = 0; paint.texture && !level && i + 2 < mesh.indexCount; i += 3) {
+    level = DetailLevel(paint, corner(i), corner(i + 1), corner(i + 2));
   }
-
-  const auto first = static_cast<uint32_t>(_picture.vertices.size());
-  uint32_t* next = Append(paint, level.value_or(0), vertices, indices.size(), bounds);
-  const Rect viewport = _picture.viewport;
-  if (viewport.Contains(bounds)) {
-    for (const uint16_t index : indices) *next++ = first + index;
-    return;
-  }
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const Vec2 a = vertices[indices[i]].position;
-    const Vec2 b = vertices[indices[i + 1]].position;
-    const Vec2 c = vertices[indices[i + 2]].position;
-    if (!viewport.Overlaps({Min(Min(a, b), c), Max(Max(a, b), c)})) continue;
-    for (size_t corner = 0; corner < 3; ++corner) *next++ = first + indices[i + corner];
-  }
-  DropUnusedIndices(next);
+  ++RunFor(paint, level.value_or(0), mesh.bounds, true).meshCount;
+  _picture.meshes.push_back(mesh);
 }
 
 void DrawList::AddQuad(const Paint& paint, const Rect& rect, const Rect& uv, const Affine& toScreen,
@@ -169,44 +158,26 @@ void DrawList::AddFan(const Paint& paint, std::span<const Vertex> corners, int d
                       const Rect& bounds) {
   if (corners.size() < 3) return;
   const auto first = static_cast<uint32_t>(_picture.vertices.size());
-  uint32_t* next = Append(paint, detailLevel, corners, 3 * (corners.size() - 2), bounds);
-  for (uint32_t i = 2; i < corners.size(); ++i) {
-    for (const uint32_t index : {first, first + i - 1, first + i}) *next++ = index;
+  const auto count = static_cast<uint32_t>(corners.size());
+  Run& run = RunFor(paint, detailLevel, bounds, false);
+  run.vertexCount += count;
+  run.indexCount += 3 * (count - 2);
+  for (const Vertex& corner : corners) _picture.vertices.push_back(corner);
+  for (uint32_t i = 2; i < count; ++i) {
+    for (const uint32_t index : {first, first + i - 1, first + i}) _picture.indices.push_back(index);
   }
 }
 
-uint32_t* DrawList::Append(const Paint& paint, int detailLevel, std::span<const Vertex> vertices,
-                           size_t indexCount, const Rect& bounds) {
-  std::vector<Vertex>& all = _picture.vertices;
-  all.insert(all.end(), vertices.begin(), vertices.end());
-
+DrawList::Run& DrawList::RunFor(const Paint& paint, int detailLevel, const Rect& bounds, bool isMesh) {
   if (std::exchange(_material, paint.material) != paint.material) _shade = Shade::Of(paint.material);
-  // Plain colours are shaded here, once a vertex instead of once a pixel.
-  Shade shade = _shade;
-  if (!paint.texture && !shade.IsPlain()) {
-    for (Vertex& vertex : std::span(all).last(vertices.size())) vertex.color = shade.Apply(vertex.color);
-    shade = {};
-  }
-
   std::vector<Run>& runs = _picture.runs;
   if (runs.empty() || runs.back().texture != paint.texture || runs.back().detailLevel != detailLevel ||
-      runs.back().shade != shade || runs.back().isOpaque != paint.isOpaque) {
-    runs.push_back({paint.texture, detailLevel, shade, paint.isOpaque});
+      runs.back().shade != _shade || runs.back().isOpaque != paint.isOpaque ||
+      (!isMesh && runs.back().meshCount > 0)) {
+    runs.push_back({paint.texture, detailLevel, _shade, paint.isOpaque});
   }
-  Run& run = runs.back();
-  run.vertexCount += vertices.size();
-  run.indexCount += indexCount;
-  if (!paint.texture) run.area += bounds.Intersection(_picture.viewport).Area();
-
-  std::vector<uint32_t>& indices = _picture.indices;
-  indices.resize(indices.size() + indexCount);
-  return std::span(indices).last(indexCount).data();
-}
-
-void DrawList::DropUnusedIndices(const uint32_t* end) {
-  const auto used = static_cast<size_t>(end - _picture.indices.data());
-  _picture.runs.back().indexCount -= _picture.indices.size() - used;
-  _picture.indices.resize(used);
+  if (!paint.texture) runs.back().area += bounds.Intersection(_picture.viewport).Area();
+  return runs.back();
 }
 
 }  // namespace magpie

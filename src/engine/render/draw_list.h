@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/mesh.h"
 #include "engine/render/shade.h"
 #include "engine/render/vertex.h"
 
@@ -30,7 +31,7 @@ struct Paint {
 
 class DrawList {
 public:
-  // Consecutive triangles that are painted alike.
+  // Consecutive triangles that are painted alike: those of some polygons, and then those of some meshes.
   struct Run {
     const Texture* texture = nullptr;
     // The level whose pixels are nearest in size to the screen's.
@@ -39,6 +40,7 @@ public:
     bool isOpaque = false;
     uint32_t vertexCount = 0;
     uint32_t indexCount = 0;
+    uint32_t meshCount = 0;
     // At most how many pixels a run without a texture covers.
     float area = 0;
 
@@ -63,6 +65,7 @@ public:
     std::vector<Cover> covers;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<Mesh> meshes;
 
     bool operator==(const Picture&) const = default;
   };
@@ -79,16 +82,14 @@ public:
   // Empties the list. Outside the viewport the frame shows bars.
   void Reset(Vec2 screenSize, const Rect& viewport, Color background);
 
-  // What is added from now on is cut to the rectangle, but for AddTriangles.
+  // What is added from now on is cut to the rectangle, but for meshes.
   void SetClip(std::optional<Rect> clip);
   // Whether any of the rectangle would show, given the viewport and the clip.
   bool IsInView(const Rect& screenRect) const { return !_visible.IsEmpty() && _visible.Overlaps(screenRect); }
 
   // A convex polygon of at most 16 corners. One that is out of view is skipped.
   void AddPolygon(const Paint& paint, std::span<const Vertex> corners);
-  // `bounds` lies round the vertices. Triangles that are out of view are skipped.
-  void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                    const Rect& bounds);
+  void AddMesh(const Paint& paint, const Mesh& mesh);
   // A rectangle of some local space; `uv` holds the texture's coordinates of its two corners.
   void AddQuad(const Paint& paint, const Rect& rect, const Rect& uv, const Affine& toScreen, Color color);
   // The sprite stretched over a rectangle of some local space.
@@ -103,10 +104,8 @@ public:
 
 private:
   void AddFan(const Paint& paint, std::span<const Vertex> corners, int detailLevel, const Rect& bounds);
-  // Adds the vertices, and gives room for that many indices.
-  uint32_t* Append(const Paint& paint, int detailLevel, std::span<const Vertex> vertices, size_t indexCount,
-                   const Rect& bounds);
-  void DropUnusedIndices(const uint32_t* end);
+  // The run that something painted so, and lying within the bounds, is to be added to.
+  Run& RunFor(const Paint& paint, int detailLevel, const Rect& bounds, bool isMesh);
 
   Picture _picture;
   std::vector<ShownText> _texts;

@@ -8,12 +8,6 @@
 #include "engine/scene/scenery_asset.h"
 
 namespace magpie {
-namespace {
-
-// Screen pixels by which a soft edge may reach out of its piece's bounds.
-constexpr float FARTHEST_NUDGE = 3;
-
-}  // namespace
 
 void Scenery::Configure(const Attributes& attributes) {
   Renderer::Configure(attributes);
@@ -22,15 +16,13 @@ void Scenery::Configure(const Attributes& attributes) {
 
   const std::vector<SceneryData::Piece>& pieces = _asset->Data().pieces;
   _pending.resize(pieces.size() / SceneryAsset::PIECES_PER_WORD + 1);
-  if (pieces.empty()) return;
-  SetSortingOrder(pieces.front().sortingOrder);
-  _vertices.resize(std::ranges::max(pieces, {}, &SceneryData::Piece::cornerCount).cornerCount);
+  if (!pieces.empty()) SetSortingOrder(pieces.front().sortingOrder);
 }
 
 void Scenery::Draw(const DrawContext& context) {
   const Affine& toWorld = GetNode().LocalToWorld();
   _toScreen = context.worldToScreen * toWorld;
-  _view = toWorld.Inverse().Bounds(context.view.Grown(FARTHEST_NUDGE / context.pixelsPerUnit));
+  _view = toWorld.Inverse().Bounds(context.view.Grown(Mesh::FARTHEST_NUDGE / context.pixelsPerUnit));
   _word = 0;
   if (_asset) _asset->MarkNear(_view, _pending);
 }
@@ -53,19 +45,17 @@ void Scenery::DrawUpTo(const DrawContext& context, int order) {
   }
 }
 
-void Scenery::DrawMesh(DrawList& list, const SceneryData::Piece& piece) {
+void Scenery::DrawMesh(DrawList& list, const SceneryData::Piece& piece) const {
   const SceneryData& data = _asset->Data();
   const Sprite* sprite = _asset->SpriteOf(piece);
-  const auto corners = std::span(data.corners).subspan(piece.firstCorner, piece.cornerCount);
-  std::ranges::transform(corners, _vertices.begin(),
-                         [sprite, toScreen = _toScreen](const SceneryData::Corner& corner) {
-                           return Vertex{toScreen.Point(corner.position) + corner.nudge,
-                                         sprite ? sprite->Uv(corner.share) : Vec2(0), corner.color};
-                         });
-  list.AddTriangles({sprite ? sprite->texture : nullptr, GetMaterial().Get(), piece.isOpaque != 0},
-                    std::span(_vertices).first(corners.size()),
-                    std::span(data.indices).subspan(piece.firstIndex, piece.indexCount),
-                    _toScreen.Bounds(piece.bounds).Grown(FARTHEST_NUDGE));
+  list.AddMesh({sprite ? sprite->texture : nullptr, GetMaterial().Get(), piece.isOpaque != 0},
+               {.corners = &data.corners[piece.firstCorner],
+                .indices = &data.indices[piece.firstIndex],
+                .cornerCount = piece.cornerCount,
+                .indexCount = piece.indexCount,
+                .toScreen = _toScreen,
+                .uv = sprite ? Rect{sprite->uvBottomLeft, sprite->uvTopRight} : Rect{},
+                .bounds = _toScreen.Bounds(piece.bounds).Grown(Mesh::FARTHEST_NUDGE)});
 }
 
 }  // namespace magpie

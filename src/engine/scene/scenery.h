@@ -21,7 +21,7 @@ private:
   bool SpansOrders() const override { return true; }
   void DrawUpTo(const DrawContext& context, int order) override;
 
-  void DrawMesh(DrawList& list, const SceneryData::Piece& piece);
+  void DrawMesh(DrawList& list, const SceneryData::Piece& piece) const;
 
   std::shared_ptr<SceneryAsset> _asset;
   // The state of the frame being drawn: a bit for each piece that is still to come, and the first word with
@@ -30,7 +30,6 @@ private:
   size_t _word = 0;
   Affine _toScreen;
   Rect _view;
-  std::vector<Vertex> _vertices;
 };
 
 }  // namespace magpie

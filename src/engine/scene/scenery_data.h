@@ -7,22 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/vertex.h"
+#include "engine/render/mesh.h"
 
 namespace magpie {
 
 struct SceneryData {
   static constexpr int32_t NO_SPRITE = -1;
 
-  // A vertex of a mesh.
-  struct Corner {
-    Vec2 position{0};
-    // Screen pixels that it is moved by, which keeps a soft edge equally thin at every zoom.
-    Vec2 nudge{0};
-    // Where it lies in the piece's sprite, from (0, 0) at the bottom left to (1, 1).
-    Vec2 share{0};
-    PackedColor color = 0;
-  };
+  using Corner = Mesh::Corner;
 
   // A mesh when it has indices, and else a whole sprite.
   struct Piece {

@@ -31,8 +31,8 @@ void Add(std::vector<Batch>& batches, Batch::Way way, const Rect& scissor, const
   if (batches.empty() || batches.back().way != way || batches.back().scissor != scissor) {
     batches.push_back({.way = way, .scissor = scissor});
   }
-  batches.back().indexCount += run.indexCount;
-  batches.back().isShaded |= !run.shade.IsPlain();
+  ++batches.back().runCount;
+  batches.back().isShaded |= run.texture && !run.shade.IsPlain();
 }
 
 void AddRuns(std::vector<Batch>& batches, std::span<const DrawList::Run> runs, const Rect& scissor,

@@ -14,8 +14,10 @@ struct Batch {
   enum class Way { Opaque, Blended, Textured };
 
   Way way = Way::Opaque;
+  uint32_t runCount = 0;
+  // Known once the frame's geometry is made.
   uint32_t indexCount = 0;
-  // Some of it has a shade.
+  // Some texture of it has a shade.
   bool isShaded = false;
   // The whole pixels of the viewport that nothing drawn later hides; it may be empty.
   Rect scissor;

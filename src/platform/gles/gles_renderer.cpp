@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/gles/batches.h"
+#include "platform/gles/frame_geometry.h"
 #include "platform/gles/shader_program.h"
 #include "platform/gles/texture_cache.h"
 
@@ -26,8 +27,8 @@ void Clear(const Rect& rect, Color color) {
 }
 
 template <class T>
-void Send(GLenum target, const std::vector<T>& values) {
-  glBufferData(target, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
+void Send(GLenum target, std::span<const T> values) {
+  glBufferData(target, values.size_bytes(), values.data(), GL_STREAM_DRAW);
 }
 
 }  // namespace
@@ -39,7 +40,6 @@ struct GlesRenderer::State {
   ~State();
 
   void Render(const DrawList::Picture& picture);
-  void PlaceVertices(const DrawList::Picture& picture);
   void DrawBatch(const Batch& batch, size_t byteOffset) const;
   void WarmUp();
 
@@ -50,7 +50,7 @@ struct GlesRenderer::State {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
 
-  std::vector<ShaderVertex> vertices;
+  FrameGeometry geometry;
   std::vector<Batch> batches;
   DrawList::Picture shown;
   bool isShownStale = true;
@@ -80,13 +80,13 @@ void GlesRenderer::State::Render(const DrawList::Picture& picture) {
   if (picture.viewport != screen) Clear(screen, BAR_COLOR);
   Clear(picture.viewport, picture.background);
 
-  PlaceVertices(picture);
-  Send(GL_ARRAY_BUFFER, vertices);
-  Send(GL_ELEMENT_ARRAY_BUFFER, picture.indices);
   PlanBatches(picture, batches);
+  geometry.Fill(picture, textures, batches);
+  Send(GL_ARRAY_BUFFER, geometry.Vertices());
+  Send(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices());
   size_t offset = 0;
   for (const Batch& batch : batches) {
-    if (!batch.scissor.IsEmpty()) DrawBatch(batch, offset);
+    if (batch.indexCount > 0) DrawBatch(batch, offset);
     offset += batch.indexCount * sizeof(uint32_t);
   }
 
@@ -95,6 +95,7 @@ void GlesRenderer::State::Render(const DrawList::Picture& picture) {
   shown.covers.reserve(picture.covers.capacity());
   shown.vertices.reserve(picture.vertices.capacity());
   shown.indices.reserve(picture.indices.capacity());
+  shown.meshes.reserve(picture.meshes.capacity());
   shown = picture;
   isShownStale = false;
   hasDrawn = true;
@@ -112,30 +113,11 @@ void GlesRenderer::State::DrawBatch(const Batch& batch, size_t byteOffset) const
 // every way, while the first frame is up, keeps that pause out of the game.
 void GlesRenderer::State::WarmUp() {
   using enum Batch::Way;
-  Send(GL_ARRAY_BUFFER, std::vector<ShaderVertex>(1));
-  Send(GL_ELEMENT_ARRAY_BUFFER, std::vector<uint32_t>(3));
-  for (const Batch::Way way : {Opaque, Blended, Textured}) DrawBatch({way, 3, false, shown.viewport}, 0);
-  DrawBatch({Textured, 3, true, shown.viewport}, 0);
+  Send<ShaderVertex>(GL_ARRAY_BUFFER, std::vector<ShaderVertex>(1));
+  Send<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, std::vector<uint32_t>(3));
+  for (const Batch::Way way : {Opaque, Blended, Textured}) DrawBatch({way, 1, 3, false, shown.viewport}, 0);
+  DrawBatch({Textured, 1, 3, true, shown.viewport}, 0);
   isWarm = true;
-}
-
-// Moves the vertices from pixels and single textures to the screen's and the array texture's coordinates.
-void GlesRenderer::State::PlaceVertices(const DrawList::Picture& picture) {
-  const Vec2 toUnit = 2.0f / picture.screenSize;
-  vertices.clear();
-  vertices.reserve(picture.vertices.capacity());
-  for (const DrawList::Run& run : picture.runs) {
-    const auto mapping = run.texture ? textures.Locate(*run.texture, run.detailLevel) : TextureCache::WHITE;
-    if (!mapping) {
-      // Vertices that all lie on one point draw nothing.
-      vertices.resize(vertices.size() + run.vertexCount);
-      continue;
-    }
-    for (const Vertex& vertex : std::span(picture.vertices).subspan(vertices.size(), run.vertexCount)) {
-      vertices.push_back({vertex.position * toUnit - 1.0f, mapping->corner + vertex.uv * mapping->size,
-                          static_cast<float>(mapping->layer), vertex.color, run.shade});
-    }
-  }
 }
 
 GlesRenderer::GlesRenderer() : _state(std::make_unique<State>()) {}

@@ -25,8 +25,14 @@ void AddPiece(SceneryData& data, Vec2 at, int order, uint8_t red) {
 
 std::vector<int> RedsDrawn(Engine& engine) {
   std::vector<int> reds;
-  for (const Vertex& vertex : engine.Draw().GetPicture().vertices)
-    reds.push_back(std::bit_cast<ColorBytes>(vertex.color)[0]);
+  const DrawList::Picture& picture = engine.Draw().GetPicture();
+  const auto add = [&](PackedColor color) { reds.push_back(std::bit_cast<ColorBytes>(color)[0]); };
+  auto vertex = picture.vertices.begin();
+  auto mesh = picture.meshes.begin();
+  for (const DrawList::Run& run : picture.runs) {
+    for (uint32_t i = 0; i < run.vertexCount; ++i) add(vertex++->color);
+    for (uint32_t i = 0; i < run.meshCount; ++i) add(mesh++->corners->color);
+  }
   reds.erase(std::ranges::unique(reds).begin(), reds.end());
   return reds;
 }
