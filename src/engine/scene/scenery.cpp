@@ -24,7 +24,17 @@ void Scenery::Draw(const DrawContext& context) {
   _toScreen = context.worldToScreen * toWorld;
   _view = toWorld.Inverse().Bounds(context.view.Grown(Mesh::FARTHEST_NUDGE / context.pixelsPerUnit));
   _word = 0;
-  if (_asset) _asset->MarkNear(_view, _pending);
+  if (!_asset) return;
+  _asset->MarkNear(_view, _pending);
+  // The last frame's drawing has emptied the processor's caches; this way the pieces arrive side by side.
+  for (size_t word = 0; word < _pending.size(); ++word) {
+    for (uint64_t bits = _pending[word]; bits != 0; bits &= bits - 1) {
+      const auto& piece =
+          _asset->Data().pieces[word * SceneryAsset::PIECES_PER_WORD + std::countr_zero(bits)];
+      __builtin_prefetch(&piece);
+      __builtin_prefetch(&piece.isOpaque);
+    }
+  }
 }
 
 void Scenery::DrawUpTo(const DrawContext& context, int order) {

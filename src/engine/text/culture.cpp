@@ -28,7 +28,7 @@ Culture::Culture(std::string_view name) : _name(name.substr(0, name.find_first_o
   if (_name.empty() || _name == "C" || _name == "POSIX") _name = "en_US";
 }
 
-std::string Culture::FormatNumber(double value) const {
+std::string& Culture::FormatNumber(double value, std::string& buffer) const {
   UErrorCode status = U_ZERO_ERROR;
   const icu::UnicodeString text =
       icu::number::NumberFormatter::withLocale(_name.c_str())
@@ -37,7 +37,8 @@ std::string Culture::FormatNumber(double value) const {
           .formatDouble(value, status)
           .toString(status);
   Check(status);
-  return ToUtf8(text);
+  buffer.clear();
+  return text.toUTF8String(buffer);
 }
 
 std::string Culture::FormatDateTime(std::chrono::milliseconds wallTime) const {

@@ -14,7 +14,8 @@ public:
   explicit Culture(std::string_view name);
 
   // Up to 15 significant digits and no grouping: "1234,5".
-  std::string FormatNumber(double value) const;
+  // The text replaces what is in the buffer, which is returned.
+  std::string& FormatNumber(double value, std::string& buffer) const;
   // The short date with a full year and the time with seconds: "15.01.2027, 13:05:00". The time is what a
   // wall clock shows, counted from 1970-01-01 00:00; no time zone is applied.
   std::string FormatDateTime(std::chrono::milliseconds wallTime) const;

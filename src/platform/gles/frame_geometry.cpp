@@ -11,14 +11,14 @@ constexpr size_t RESERVED_VERTICES = 1 << 16;
 inline ShaderVertex FrameGeometry::Style::Convert(const Vertex& vertex) const {
   // Plain colours are shaded here, once a vertex instead of once a pixel.
   const bool shadesNow = !isTextured && !shade.IsPlain();
-  return {vertex.position * pixelsToUnits - 1.0f, mapping.corner + vertex.uv * mapping.size,
+  return {ToUnits(vertex.position), mapping.corner + vertex.uv * mapping.size,
           static_cast<float>(mapping.layer), shadesNow ? shade.Apply(vertex.color) : vertex.color,
           isTextured ? shade : Shade()};
 }
 
 FrameGeometry::FrameGeometry() : _vertices(RESERVED_VERTICES), _indices(3 * RESERVED_VERTICES) {}
 
-void FrameGeometry::Fill(const DrawList::Picture& picture, const TextureCache& textures,
+void FrameGeometry::Fill(const DrawList::Picture& picture, const Rect& drawable, const TextureCache& textures,
                          std::span<Batch> batches) {
   _vertexCount = 0;
   _indexCount = 0;
@@ -32,7 +32,8 @@ void FrameGeometry::Fill(const DrawList::Picture& picture, const TextureCache& t
       const auto mapping =
           run->texture ? textures.Locate(*run->texture, run->detailLevel) : TextureCache::WHITE;
       if (mapping && !batch.scissor.IsEmpty()) {
-        const Style style{2.0f / picture.screenSize, *mapping, run->shade, run->texture != nullptr};
+        const Style style{drawable.Center(), 2.0f / drawable.Size(), *mapping, run->shade,
+                          run->texture != nullptr};
         AddPolygons(std::span(picture.vertices).subspan(vertex, run->vertexCount),
                     std::span(picture.indices).subspan(index, run->indexCount), vertex, style);
         for (const Mesh& shown : std::span(picture.meshes).subspan(mesh, run->meshCount)) {
@@ -71,7 +72,7 @@ void FrameGeometry::AddMesh(Mesh mesh, Style style, const Rect& scissor) {
   _vertexCount += mesh.cornerCount;
 
   const bool showsWhole = scissor.Contains(mesh.bounds);
-  const Rect visible{scissor.min * style.pixelsToUnits - 1.0f, scissor.max * style.pixelsToUnits - 1.0f};
+  const Rect visible{style.ToUnits(scissor.min), style.ToUnits(scissor.max)};
   uint32_t* next = _indices.data() + _indexCount;
   for (uint32_t i = 0; i + 2 < mesh.indexCount; i += 3) {
     const std::span triangle(mesh.indices + i, 3);

@@ -15,8 +15,10 @@ class FrameGeometry {
 public:
   FrameGeometry();
 
-  // Also sets how many indices each batch has. What has no place in the cache is left out.
-  void Fill(const DrawList::Picture& picture, const TextureCache& textures, std::span<Batch> batches);
+  // `drawable` is the pixels that the shaders' -1 to 1 span. Also sets how many indices each batch has. What
+  // has no place in the cache is left out.
+  void Fill(const DrawList::Picture& picture, const Rect& drawable, const TextureCache& textures,
+            std::span<Batch> batches);
 
   std::span<const ShaderVertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
   std::span<const uint32_t> Indices() const { return std::span(_indices).first(_indexCount); }
@@ -24,11 +26,13 @@ public:
 private:
   // How the vertices of one run are converted.
   struct Style {
+    Vec2 center;
     Vec2 pixelsToUnits;
     TextureCache::Mapping mapping;
     Shade shade;
     bool isTextured;
 
+    Vec2 ToUnits(Vec2 pixels) const { return (pixels - center) * pixelsToUnits; }
     ShaderVertex Convert(const Vertex& vertex) const;
   };
 

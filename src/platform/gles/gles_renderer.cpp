@@ -14,6 +14,9 @@ namespace magpie {
 namespace {
 
 constexpr Color BAR_COLOR{0.09f, 0.16f, 0.25f};
+// Pixels round the screen that triangles may reach into uncut. One that has to be cut sends its whole draw
+// call down a software rasteriser's slow path; the scissor does the same for nothing.
+constexpr float GUARD_BAND = 1024;
 
 void Scissor(const Rect& rect) {
   glScissor(rect.min.x, rect.min.y, rect.Width(), rect.Height());
@@ -49,6 +52,7 @@ struct GlesRenderer::State {
   TextureCache textures;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
+  Vec2 largestViewport{0};
 
   FrameGeometry geometry;
   std::vector<Batch> batches;
@@ -67,6 +71,7 @@ GlesRenderer::State::State() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glEnable(GL_SCISSOR_TEST);
+  glGetFloatv(GL_MAX_VIEWPORT_DIMS, &largestViewport.x);
 }
 
 GlesRenderer::State::~State() {
@@ -76,12 +81,14 @@ GlesRenderer::State::~State() {
 
 void GlesRenderer::State::Render(const DrawList::Picture& picture) {
   const Rect screen{Vec2(0), picture.screenSize};
-  glViewport(0, 0, screen.Width(), screen.Height());
+  const Vec2 spare = (largestViewport - screen.Size()) / 2.0f;
+  const Rect drawable = screen.Grown(std::floor(std::clamp(std::min(spare.x, spare.y), 0.0f, GUARD_BAND)));
+  glViewport(drawable.min.x, drawable.min.y, drawable.Width(), drawable.Height());
   if (picture.viewport != screen) Clear(screen, BAR_COLOR);
   Clear(picture.viewport, picture.background);
 
   PlanBatches(picture, batches);
-  geometry.Fill(picture, textures, batches);
+  geometry.Fill(picture, drawable, textures, batches);
   Send(GL_ARRAY_BUFFER, geometry.Vertices());
   Send(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices());
   size_t offset = 0;

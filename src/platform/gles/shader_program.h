@@ -8,7 +8,7 @@
 namespace magpie {
 
 struct ShaderVertex {
-  // From -1 to 1 across the screen.
+  // From -1 to 1 across the screen and its guard band.
   Vec2 position{0};
   // In the array texture.
   Vec2 uv{0};

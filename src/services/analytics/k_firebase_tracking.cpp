@@ -14,6 +14,11 @@
 #include "services/analytics/firebase_property_name.h"
 
 namespace magpie {
+namespace {
+
+constexpr size_t LONGEST_NUMBER_BYTES = 64;
+
+}  // namespace
 
 KFirebaseTracking::KFirebaseTracking()
     : _lastUpdateTime(Singleton::Of<TimeManager>().Time()),
@@ -21,6 +26,7 @@ KFirebaseTracking::KFirebaseTracking()
   SingleBehaviour::Of<GameManager>().TimeUpdateService().Register(*this);
   // While the splash screen is up.
   CreatedTimeText();
+  _numberText.reserve(LONGEST_NUMBER_BYTES);
 }
 
 Task<> KFirebaseTracking::UpdateAtFixedInterval() {
@@ -46,14 +52,15 @@ void KFirebaseTracking::SetUserProperties() {
   analytics.SetUserProperty(Name::PLAYER_ID, *playerId);
   analytics.SetUserProperty(Name::APPSFLYER_ID, Port<Attribution>().InstallId());
   analytics.SetUserProperty(Name::CREATED_TIMESTAMP, CreatedTimeText());
-  analytics.SetUserProperty(Name::ONLINE_TIME, culture.FormatNumber(tracking.OnlineTime));
+  analytics.SetUserProperty(Name::ONLINE_TIME, culture.FormatNumber(tracking.OnlineTime, _numberText));
   analytics.SetUserProperty(Name::MAX_MAP, std::to_string(tracking.MaxMap));
   analytics.SetUserProperty(Name::IAP_COUNT, std::to_string(tracking.IAPCount));
-  analytics.SetUserProperty(Name::IAP_REVENUE, culture.FormatNumber(tracking.IAPRevenue));
+  analytics.SetUserProperty(Name::IAP_REVENUE, culture.FormatNumber(tracking.IAPRevenue, _numberText));
   analytics.SetUserProperty(Name::INTER_ADS, std::to_string(tracking.IntersAdsCount));
-  analytics.SetUserProperty(Name::INTER_REVENUE, culture.FormatNumber(tracking.IntersRevenue));
+  analytics.SetUserProperty(Name::INTER_REVENUE, culture.FormatNumber(tracking.IntersRevenue, _numberText));
   analytics.SetUserProperty(Name::REWARDED_ADS, std::to_string(tracking.RewardedAdsCount));
-  analytics.SetUserProperty(Name::REWARDED_REVENUE, culture.FormatNumber(tracking.RewardedRevenue));
+  analytics.SetUserProperty(Name::REWARDED_REVENUE,
+                            culture.FormatNumber(tracking.RewardedRevenue, _numberText));
   analytics.SetUserProperty(Name::REMAINING_COIN, std::to_string(data.GetMoney(MoneyType::COIN)));
 }
 

@@ -28,6 +28,7 @@ private:
   std::chrono::milliseconds _updateInterval;
   std::optional<DateTime> _createdTime;
   std::string _createdTimeText;
+  std::string _numberText;
 };
 
 }  // namespace magpie

@@ -78,8 +78,9 @@ TEST(CultureTest, WritesNumbersAndTimesAsTheRegionDoes) {
   const auto time = sys_days(2027y / 1 / 15).time_since_epoch() + 13h + 5min;
   EXPECT_EQ(Culture("C.UTF-8").FormatDateTime(time), "1/15/2027, 1:05:00 PM");
   EXPECT_EQ(Culture("ru_RU.UTF-8").FormatDateTime(time), "15.01.2027, 13:05:00");
-  EXPECT_EQ(Culture("").FormatNumber(0.1 + 0.2), "0.3");
-  EXPECT_EQ(Culture("de_DE@euro").FormatNumber(12345.5), "12345,5");
+  std::string buffer;
+  EXPECT_EQ(Culture("").FormatNumber(0.1 + 0.2, buffer), "0.3");
+  EXPECT_EQ(Culture("de_DE@euro").FormatNumber(12345.5, buffer), "12345,5");
 }
 
 }  // namespace

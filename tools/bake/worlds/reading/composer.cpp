@@ -214,6 +214,7 @@ void Composer::AddDefined(SourceElement& element, const std::string& name, Conte
 void Composer::AddPicture(SourceElement& element, const std::string& name, const Context& context,
                           std::vector<Rider> riders) {
   const float turn = element.Number("turn").value_or(0);
+  const bool isMark = element.Flag("mark").value_or(false);
   const std::optional<bool> flat = element.Flag("flat");
   const float shadowScale = element.Number("shadow").value_or(1);
   const bool offersCover = element.Flag("hide").value_or(true);
@@ -221,7 +222,7 @@ void Composer::AddPicture(SourceElement& element, const std::string& name, const
   for (const char* size : {"size", "w", "h"}) element.Text(size);
   const Picture& picture = _pictures.Load(_pictures.Locate(name, _folders), element.Rest());
   const Vec2 size(ReadSize(sizing, picture));
-  const bool isFlat = flat.value_or(picture.IsFlat()) && !context.carrier;
+  const bool isFlat = (isMark || flat.value_or(picture.IsFlat())) && !context.carrier;
   const bool stands = !isFlat && !context.carrier;
 
   // What is on something flat stands on the ground in its own right.
@@ -242,7 +243,7 @@ void Composer::AddPicture(SourceElement& element, const std::string& name, const
             stands && offersCover && context.lift == 0, element.Where()};
   prop.isFigure = _figures.contains(PictureName(picture.Source()));
   prop.transform.origin.y += context.lift;
-  if (isFlat) prop.depth = {Depth::Layer::Flat, 0, prop.depth.sequence};
+  if (isFlat) prop.depth = {isMark ? Depth::Layer::Mark : Depth::Layer::Flat, 0, prop.depth.sequence};
   _world.props.push_back(prop);
   if (stands && shadowScale > 0 && !picture.Shadow().IsEmpty()) {
     const Rect shadow = (context.transform * Affine::From(Vec2(0), 0, size)).Bounds(picture.Shadow());
