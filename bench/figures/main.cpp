@@ -31,8 +31,8 @@ constexpr int SCENERY_COPIES = 10;
 // The game and the floor take turns, so that whatever else the machine does weighs on both.
 constexpr int ROUNDS = 5;
 constexpr int TRANSITION_FRAMES = 30;
-// Until the home screen has stopped beckoning.
-constexpr int REST_FRAMES = 120;
+// Until the last of a screen's opening animations has ended.
+constexpr int REST_FRAMES = 240;
 constexpr int STILL_FRAMES = 120;
 constexpr std::array DIALOGS{
     ConstantUI::MODAL_SETTING,    ConstantUI::MODAL_LANGUAGE,          ConstantUI::MODAL_SHOP,
@@ -94,6 +94,7 @@ private:
   void MeasurePanning(int level) {
     FrameCosts load;
     _game->LoadStoryLevel(level, load);
+    _game->Run(REST_FRAMES, load);
     FrameCosts costs;
     Samples floor;
     for (int round = 0; round < ROUNDS; ++round) {

@@ -8,6 +8,26 @@
 #include "engine/scene/scenery_asset.h"
 
 namespace magpie {
+namespace {
+
+template <class Visit>
+void ForEachBit(std::span<const uint64_t> words, Visit visit) {
+  for (size_t word = 0; word < words.size(); ++word) {
+    for (uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+      visit(word * SceneryAsset::PIECES_PER_WORD + std::countr_zero(bits));
+    }
+  }
+}
+
+template <class T>
+void Prefetch(const T& value) {
+  constexpr size_t CACHE_LINE = 64;
+  const auto* bytes = reinterpret_cast<const char*>(&value);
+  for (size_t offset = 0; offset < sizeof(T); offset += CACHE_LINE) __builtin_prefetch(bytes + offset);
+  __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
+}  // namespace
 
 void Scenery::Configure(const Attributes& attributes) {
   Renderer::Configure(attributes);
@@ -26,15 +46,13 @@ void Scenery::Draw(const DrawContext& context) {
   _word = 0;
   if (!_asset) return;
   _asset->MarkNear(_view, _pending);
-  // The last frame's drawing has emptied the processor's caches; this way the pieces arrive side by side.
-  for (size_t word = 0; word < _pending.size(); ++word) {
-    for (uint64_t bits = _pending[word]; bits != 0; bits &= bits - 1) {
-      const auto& piece =
-          _asset->Data().pieces[word * SceneryAsset::PIECES_PER_WORD + std::countr_zero(bits)];
-      __builtin_prefetch(&piece);
-      __builtin_prefetch(&piece.isOpaque);
-    }
-  }
+  // The last frame's drawing has emptied the processor's caches. Asked for now, the pieces and their sprites
+  // arrive side by side instead of one after the other.
+  const std::vector<SceneryData::Piece>& pieces = _asset->Data().pieces;
+  ForEachBit(_pending, [&](size_t i) { Prefetch(pieces[i]); });
+  ForEachBit(_pending, [&](size_t i) {
+    if (const Sprite* sprite = _asset->SpriteOf(pieces[i])) Prefetch(*sprite);
+  });
 }
 
 void Scenery::DrawUpTo(const DrawContext& context, int order) {

@@ -15,10 +15,11 @@ RectTransform& RectTransform::Of(Node& node) {
 }
 
 RectTransform* RectTransform::OfOrNull(const Node& node) {
-  // Every walk asks this of every node: comparing types is much cheaper than a dynamic cast.
+  // Every walk asks this of every node: comparing the types' addresses, which a statically linked engine
+  // may do, is much cheaper than a dynamic cast or than comparing their names.
   for (const auto& owned : node.Components()) {
     Component& component = *owned;
-    if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(&component);
+    if (&typeid(component) == &typeid(RectTransform)) return static_cast<RectTransform*>(&component);
   }
   return nullptr;
 }
