@@ -147,7 +147,9 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
 TEST_F(WorldTest, OnlyWhatIsWhollyBehindSomethingOpaqueIsLeftOut) {
   const auto countBoxes = [&](std::string_view at, std::string_view wallOpacity) {
     Put("art/scenery/common/pane.svg",
-        fmt::format(R"(<svg width="200" height="200" data-shadow="0"><path d="M0 0H200V200H0Z" opacity="{}"/></svg>)", wallOpacity));
+        fmt::format(
+            R"(<svg width="200" height="200" data-shadow="0"><path d="M0 0H200V200H0Z" opacity="{}"/></svg>)",
+            wallOpacity));
     PutWorld(fmt::format("<pane at='10 10'/><box at='{}' size='0.5' shadow='0'/>", at));
     EXPECT_THAT(Bake("world_1").faults, IsEmpty());
     const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
