@@ -1,3 +1,4 @@
+#include "engine/assets/asset_store.h"
 #include "engine/ui/navigation/screen_container.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/instances/single_behaviour.h"
@@ -214,6 +215,22 @@ TEST_F(ShopJourney, TheEventPackAndTheRewardDialogShowSeveralRewards) {
   EXPECT_EQ(log.Errors(), (Keys{"Not found event pack id id_0", "Not found product of pack id id_0"}));
   log.Clear();
   EXPECT_EQ(State().wallet.coin, 500);
+}
+
+// On a slow device the tables may still be loading when the dialog has come in: a press then does nothing.
+TEST_F(ShopJourney, TheEventPackCannotBeBoughtBeforeItsPriceShows) {
+  options.pacing = AssetStore::Pacing::Sluggish;
+  ComeBack();
+  const int coins = Coins();
+  Do("open modal_event_pack");
+  Settle();
+  ASSERT_FALSE(HasText("3.99"));
+  TopDialog().Find<Button>("btnBuy")->onClick.Invoke();
+  RunUntil([&] { return HasText("3.99"); });
+  EXPECT_EQ(log.Errors(), Keys{});
+  EXPECT_EQ(Coins(), coins);
+  Press("btnBuy");
+  EXPECT_EQ(Coins(), coins + 500);
 }
 
 TEST_F(ShopJourney, TheSpareWidgetsWorkFromTheirTemplates) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "foundation/constants/level_type.h"
 #include "foundation/instances/single_behaviour.h"
 #include "gameplay/boosters/base_booster.h"
@@ -140,7 +142,7 @@ void WayOut::CheckLevel() const {
       std::ranges::count_if(level.GetNode().GetComponentsInChildren<Fog>(), &Fog::IsActiveAndEnabled);
   if (level.LvlType == LevelType::CLASSIC && before.overlays.empty() && after.overlays.empty() &&
       fogs != STORY_FOGS - level.AreaId)
-    throw std::runtime_error("The fogs are not those of the closed areas");
+    throw std::runtime_error(fmt::format("{} fogs stand, though area {} is open", fogs, level.AreaId));
 
   const bool isTimed =
       after.level->type == LevelType::BONUS_COIN || LevelType::IsChallenge(after.level->type);

@@ -33,18 +33,22 @@ Task<> LevelFogs::RentPiece(int areaId, Handle<Node> levelRoot, CancellationToke
   fog->GetNode().SetLocalPosition(areaId == BOTTOM ? Vec2(0)
                                                    : AREA_POSITIONS.at(static_cast<size_t>(areaId) - 1));
   fog->Active();
+  if (_lifted.contains(areaId)) fog->DeactiveImmediate();
   _pieces[areaId] = fog;
 }
 
 void LevelFogs::Deactive(int areaId) {
+  _lifted.insert(areaId);
   if (Fog* fog = Find(areaId)) fog->Deactive();
 }
 
 void LevelFogs::DeactiveImmediate(int areaId) {
+  _lifted.insert(areaId);
   if (Fog* fog = Find(areaId)) fog->DeactiveImmediate();
 }
 
 void LevelFogs::Return() {
+  _lifted.clear();
   for (const auto& [areaId, fog] : std::exchange(_pieces, {})) {
     SingleBehaviour::Of<PoolManager>().Return(PoolKey(areaId), fog);
   }

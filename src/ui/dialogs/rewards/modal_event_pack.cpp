@@ -24,6 +24,8 @@ void ModalEventPack::OnCreated() {
 
 Task<> ModalEventPack::Initialize(ViewArgs args) {
   _packId = args.GetOr<std::string>(0, PurchaseUtils::EVENT_PACK_DEFAULT);
+  _product = nullptr;
+  _isFilled = false;
   Setup().Forget();
   UIExtension::AddListener(_btnClose, [this] { UIExtension::CloseModal(*this).Forget(); });
   UIExtension::AddListener(_btnBuy, [this] { OnClickBuy(); });
@@ -32,6 +34,8 @@ Task<> ModalEventPack::Initialize(ViewArgs args) {
 
 Task<> ModalEventPack::Setup() {
   const auto packs = co_await RequireTable<IAPEventPack>();
+  const auto catalogue = co_await RequireTable<IAPProduct>();
+  _isFilled = true;
   const IAPEventPack::Entry* pack = packs->data.TryGet(_packId);
   if (!pack) {
     KLog::LogError("Not found event pack id {0}", _packId);
@@ -44,7 +48,6 @@ Task<> ModalEventPack::Setup() {
   showReward(_blueTicket, 0);
   showReward(_silverTicket, 1);
 
-  const auto catalogue = co_await RequireTable<IAPProduct>();
   _product = catalogue->TryGetProduct(_packId);
   if (_product) {
     _txtPrice->SetText(ShopUtils::PriceText(*_product));
@@ -54,6 +57,7 @@ Task<> ModalEventPack::Setup() {
 }
 
 void ModalEventPack::OnClickBuy() {
+  if (!_isFilled) return;
   if (_product) {
     Singleton::Of<PurchaseHandler>().GrantPack(_product->productId);
   } else {

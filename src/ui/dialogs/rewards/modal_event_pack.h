@@ -1,5 +1,6 @@
 // Offers an event pack, and shows its first two rewards. Nothing in the game opens it at present. A pack or
-// product that the tables lack is logged, and cannot be bought.
+// product that the tables lack is logged, and cannot be bought. A press before the tables have been read does
+// nothing, since the price is not on show yet.
 //
 // Arguments: the pack's product id, a std::string; the default event pack without one.
 #pragma once
@@ -30,6 +31,7 @@ private:
   Text* _txtPrice = nullptr;
   std::string _packId;
   const IAPProduct::Entry* _product = nullptr;
+  bool _isFilled = false;
 };
 
 }  // namespace magpie
