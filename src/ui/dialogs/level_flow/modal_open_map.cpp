@@ -8,6 +8,12 @@
 #include "ui/screens/root/ui_extension.h"
 
 namespace magpie {
+namespace {
+
+// Without an argument there is no area to glide to or clear.
+constexpr int NO_AREA = -1;
+
+}  // namespace
 
 void ModalOpenMap::Configure(const Attributes& attributes) {
   GuardedModal::Configure(attributes);
@@ -21,7 +27,7 @@ void ModalOpenMap::OnCreated() {
 }
 
 Task<> ModalOpenMap::Initialize(ViewArgs args) {
-  _nextArea = args.GetOr(0, 0);
+  _nextArea = args.GetOr(0, NO_AREA);
   _mapId = Levels().MapId;
   SetupUI().Forget();
   AddGuardedListener(*_btnOk, [this] { OnClickOk().Forget(); });
