@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/text/localization.h"
 #include "engine/ui/navigation/screen_container.h"
 #include "engine/ui/widgets/image.h"
@@ -6,12 +8,17 @@
 #include "foundation/messaging/game_messenger.h"
 #include "player_state/packs/purchase_handler.h"
 #include "support/home_journey.h"
+#include "support/text_files.h"
 #include "ui/screens/home/maps/home_level_item_view.h"
 #include "ui/screens/root/ui_extension.h"
 #include "ui/screens/root/ui_manager.h"
 
 namespace magpie {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
 
 class HomeScreen : public HomeJourney {
 protected:
@@ -44,6 +51,10 @@ TEST_F(HomeScreen, OneTabShowsAtATimeAndAHastySecondPressIsIgnored) {
   ArriveHome();
   EXPECT_TRUE(IsShown("mainTab"));
   EXPECT_FALSE(IsShown("energyButton"));
+  OpenTab("btnHome");
+  EXPECT_TRUE(IsShown("mainTab"));
+  EXPECT_THAT(ReadLines(dataFolder.Path() / "analytics.jsonl"),
+              Contains(AllOf(HasSubstr("button_click"), HasSubstr("\"main\""), HasSubstr("\"home\""))));
 
   PressButton("btnChallenge");
   OpenTab("btnEvent");
