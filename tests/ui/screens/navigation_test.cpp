@@ -88,16 +88,16 @@ TEST_F(NavigationTest, APressedDialogIsDroppedDuringATransitionButOneThatPlayNee
   UIExtension::OpenModal({ConstantUI::MODAL_SETTING}).Forget();
   UIExtension::OpenModal({ConstantUI::MODAL_REMOVE_ADS}).Forget();
   UIExtension::OpenModalWhenIdle({ConstantUI::MODAL_CHEAT}).Forget();
+  UIExtension::OpenModalWhenIdle({ConstantUI::MODAL_SHOP}).Forget();
   RunFrames(2);
   EXPECT_EQ(Played(ConstantAudio::SFX_POPUP), 1);
   EXPECT_THAT(popupMessages, ElementsAre(true));
 
-  Settle();
-  RunFrames(2);
-  Settle();
-  EXPECT_THAT(Dialogs(), ElementsAre(ConstantUI::MODAL_SETTING, ConstantUI::MODAL_CHEAT));
-  EXPECT_EQ(Played(ConstantAudio::SFX_POPUP), 2);
-  EXPECT_THAT(popupMessages, ElementsAre(true, true));
+  RunSeconds(3);
+  EXPECT_THAT(Dialogs(),
+              ElementsAre(ConstantUI::MODAL_SETTING, ConstantUI::MODAL_CHEAT, ConstantUI::MODAL_SHOP));
+  EXPECT_EQ(Played(ConstantAudio::SFX_POPUP), 3);
+  EXPECT_THAT(popupMessages, ElementsAre(true, true, true));
 }
 
 TEST_F(NavigationTest, ADialogClosesItselfAndNeverTheOneAboveIt) {
