@@ -152,6 +152,11 @@ TEST_F(GameplayScreenJourney, ABubbleClosesOnAPressOnADragOrByItself) {
   game->Drag({700, 1680}, {640, 1680});
   RunSeconds(0.3);
   EXPECT_EQ(CountShown("leftRequirementScroller", "frameInfo"), 0);
+
+  // One that is still opening closes once it is open.
+  PressButton("btnSelect", 0);
+  ObjectInCell(1);
+  EXPECT_EQ(CountShown("leftRequirementScroller", "frameInfo"), 1);
 }
 
 TEST_F(GameplayScreenJourney, CollapsedItStillTakesFindsAndCatchesUpWhenExpanded) {

@@ -155,6 +155,7 @@ Task<> LevelRequirementItemView::OnSelect() {
     co_return;
   }
   _isBlockSelect = true;
+  _isCloseRequested = false;
   GameMessenger::Publish<MessageType::OpenTargetObjectInfo>(_data.ObjectId);
   _frameInfo->SetActive(true);
   KeepInfoOnScreen();
@@ -162,6 +163,7 @@ Task<> LevelRequirementItemView::OnSelect() {
   Invoke(BUBBLE_STAY, [this] { OnDeselect().Forget(); });
   _isInfoShowing = true;
   _isBlockSelect = false;
+  if (std::exchange(_isCloseRequested, false)) co_await OnDeselect();
 }
 
 Task<> LevelRequirementItemView::OnDeselect() {
@@ -173,7 +175,10 @@ Task<> LevelRequirementItemView::OnDeselect() {
 }
 
 void LevelRequirementItemView::CloseInfo(int id) {
-  if (id != _data.ObjectId) OnDeselect().Forget();
+  if (id == _data.ObjectId) return;
+  // A bubble that is still opening closes as soon as it is open.
+  if (_isBlockSelect && !_isInfoShowing) _isCloseRequested = true;
+  OnDeselect().Forget();
 }
 
 // The tail stays over the cell; the bubble moves aside.
@@ -191,6 +196,7 @@ void LevelRequirementItemView::ResetInfo() {
   _frameInfo->SetActive(false);
   _isInfoShowing = false;
   _isBlockSelect = false;
+  _isCloseRequested = false;
 }
 
 }  // namespace magpie

@@ -69,6 +69,8 @@ private:
   Tween _entry;
   bool _isInfoShowing = false;
   bool _isBlockSelect = false;
+  // Another cell or a drag asked the bubble to close while it was opening.
+  bool _isCloseRequested = false;
   bool _isDone = false;
   bool _isSetup = false;
   bool _isWaitingForAnimation = false;
