@@ -49,7 +49,8 @@ Task<> ActivityBooster::Initialize(ViewArgs args) {
 }
 
 void ActivityBooster::Setup() {
-  _magnet->SetActive(_boosterType == BoosterType::MAGNET);
+  // The magnet shows only once the overlay is in, as it starts to pull.
+  _magnet->SetActive(false);
   _compass->SetActive(_boosterType == BoosterType::COMPASS);
   if (_boosterType != BoosterType::COMPASS) return;
   ShowTime(INTERVAL_COMPASS);
@@ -66,6 +67,7 @@ void ActivityBooster::DidEnter() {
     ActiveCompass();
     if (!_hasEnded) RegisterTime();
   } else if (hasLevel && _boosterType == BoosterType::MAGNET) {
+    _magnet->SetActive(true);
     ActiveMagnet().Forget();
   } else {
     Hide();
