@@ -88,7 +88,10 @@ void ActivityTutorial::SetupMask() {
 
 void ActivityTutorial::SetupUI() {
   const StepLook* look = LookOf(_tutorialStepId);
-  if (!look) return;
+  if (!look) {
+    _textMessage->SetText("");
+    return;
+  }
   _textMessage->SetKey(LocalizationConstant::TABLE_COMMON, look->textKey);
   _tapToClose = look->onlyExplains;
   _showArrow = look->hasArrow;
