@@ -45,7 +45,7 @@ Task<> RemoteConfigManager::FetchData() {
 }
 
 int RemoteConfigManager::GetABLevelId() const {
-  return _cheatedAbLevelId ? *_cheatedAbLevelId : GetInt(Key::AB_STORY_LEVEL, Key::DEFAULT_AB_STORY_LEVEL);
+  return _isCheatAbLevelId ? _cheatedAbLevelId : GetInt(Key::AB_STORY_LEVEL, Key::DEFAULT_AB_STORY_LEVEL);
 }
 
 int RemoteConfigManager::GetDelayFirstInterAdInterval() const {
@@ -63,8 +63,9 @@ bool RemoteConfigManager::GetResetInterAfterRewardAd() const {
 }
 
 void RemoteConfigManager::CheatAbLevelId(int id) {
+  _isCheatAbLevelId = true;
   _cheatedAbLevelId = id;
-  KLog::Log("Cheated ab level id: {0}", id);
+  KLog::Log("Cheated ab level id: {0}", _cheatedAbLevelId);
 }
 
 RemoteConfig& RemoteConfigManager::Instance() const {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +39,8 @@ private:
   int GetInt(std::string_view key, int fallback) const;
 
   RemoteConfig* _instance = nullptr;
-  std::optional<int> _cheatedAbLevelId;
+  bool _isCheatAbLevelId = false;
+  int _cheatedAbLevelId = 0;
 };
 
 }  // namespace magpie
