@@ -7,6 +7,7 @@
 #include "platform/local/full_screen_advert_view.h"
 #include "platform/local/local_adverts.h"
 #include "player_state/data_manager.h"
+#include "services/ads/ads_config.h"
 #include "services/ads/ads_view_message.h"
 #include "support/services_fixture.h"
 
@@ -115,7 +116,11 @@ TEST_F(AdsManagerTest, FailedLoadsAreTriedAgainEveryFiveSeconds) {
   AskForReward();
   EXPECT_THAT(heard, ElementsAre("result 185"));
   RunSeconds(11);
-  EXPECT_THAT(NewAnalytics(), Contains(IsEvent("ad_load_failed")).Times(2 * 3));
+  const Lines failures = NewAnalytics();
+  EXPECT_THAT(failures, Contains(IsEvent("ad_load_failed")).Times(2 * 3));
+  EXPECT_THAT(failures,
+              Contains(EventLine("ad_load_failed",
+                                 R"("ad_format":"rewarded","ad_platform":"applovin","error":"No fill")")));
   EXPECT_FALSE(Provider().IsBannerShown());
 
   Provider().SetSupply(Supply::Ready);
@@ -155,9 +160,22 @@ TEST_F(AdsManagerTest, InterstitialsKeepNinetySecondsApart) {
   StartAds();
   const DateTime asked = clock.Now();
   Ads().ShowInterstitialAds("win");
+  RunFrames(2);
+  Scene::Current().FindActive<FullScreenAdvertView>()->onClicked.Invoke();
   CloseAfter(1);
   EXPECT_THAT(heard, ElementsAre("pause", "shown", "interstitial at win", "resume", "hidden"));
   EXPECT_EQ(Data().Tracking.IntersAdsCount, 1);
+  const std::string format = R"("ad_format":"interstitial")";
+  const std::string source = format + R"(,"ad_platform":"applovin","ad_source":"local")";
+  EXPECT_THAT(
+      NewAnalytics(),
+      ElementsAre(EventLine("ad_eligible", format + R"(,"placement":"win")"),
+                  EventLine("ad_display", source + R"(,"placement":"win","skip":0)"),
+                  EventLine("ad_impression", R"("ad_platform":"appLovin","ad_source":"local",)" + format +
+                                                 R"(,"ad_unit_name":")" + AdsConfig::GetAppLovinInterAdsId() +
+                                                 R"(","currency":"USD","value":0.0,"placement":"win")"),
+                  EventLine("ad_clicked", source), EventLine("ad_called", format),
+                  EventLine("ad_closed", format)));
 
   clock.Advance(asked + 89s - clock.Now());
   Ads().ShowInterstitialAds("home");
