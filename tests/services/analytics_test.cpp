@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/wait.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/instances/singleton.h"
@@ -97,7 +99,11 @@ TEST_F(AnalyticsTest, TheOffSwitchStopsEventsButNotThePropertiesOnTheTick) {
 
   RunSeconds(12);
   const Lines properties = NewAnalytics();
-  EXPECT_EQ(properties.size(), 12U);
+  std::vector<std::string> names;
+  for (const std::string& line : properties) names.push_back(nlohmann::json::parse(line).at("property"));
+  EXPECT_THAT(names, ElementsAre("player_id", "appsflyer_id", "created_timestamp", "online_time", "max_map",
+                                 "iap_count", "iap_revenue", "inter_ads", "inter_revenue", "rewarded_ads",
+                                 "rewarded_revenue", "remaining_coin"));
   EXPECT_THAT(properties,
               Contains(testing::ContainsRegex(R"("created_timestamp","value":"15\.0?1\.2027, 12:00:00")")));
   EXPECT_THAT(properties, Contains(R"({"property":"iap_revenue","value":"4,99"})"));
