@@ -42,28 +42,30 @@ private:
 
 void LevelManager::OnEnable() {
   using enum MessageType;
-  _subscriptions.clear();
-  _subscriptions.push_back(GameMessenger::Scope<ApplicationFocus>().Subscribe([this](bool hasFocus) {
+  OnDisable();
+  _onApplicationFocus = GameMessenger::Scope<ApplicationFocus>().Subscribe([this](bool hasFocus) {
     _hasFocus = hasFocus;
     ChangeState(hasFocus ? GameState::PLAY : GameState::PAUSE);
-  }));
-  _subscriptions.push_back(GameMessenger::Scope<ApplicationPause>().Subscribe([this](bool isPaused) {
+  });
+  _onApplicationPause = GameMessenger::Scope<ApplicationPause>().Subscribe([this](bool isPaused) {
     _isApplicationPaused = isPaused;
     ChangeState(isPaused ? GameState::PAUSE : GameState::PLAY);
-  }));
-  _subscriptions.push_back(
-      GameMessenger::Scope<ActiveBooster>().Subscribe([this](BoosterType type) { OnActiveBooster(type); }));
-  _subscriptions.push_back(GameMessenger::Scope<DeactiveBooster>().Subscribe([this](BoosterType type) {
+  });
+  _onActiveBooster =
+      GameMessenger::Scope<ActiveBooster>().Subscribe([this](BoosterType type) { OnActiveBooster(type); });
+  _onDeactiveBooster = GameMessenger::Scope<DeactiveBooster>().Subscribe([this](BoosterType type) {
     if (_levelController) _levelController->OnDeactiveBooster(type);
-  }));
-  _subscriptions.push_back(GameMessenger::Scope<FlyingItemReached>().Subscribe(
-      [this](int objectId) { OnFlyingItemReached(objectId); }));
-  _subscriptions.push_back(
-      GameMessenger::Scope<OnHasInternet>().Subscribe([this] { _isWarningConnection = false; }));
+  });
+  _onFlyingItemReached = GameMessenger::Scope<FlyingItemReached>().Subscribe(
+      [this](int objectId) { OnFlyingItemReached(objectId); });
+  _onHasInternet = GameMessenger::Scope<OnHasInternet>().Subscribe([this] { _isWarningConnection = false; });
 }
 
 void LevelManager::OnDisable() {
-  _subscriptions.clear();
+  for (ISubscription* subscription : {&_onApplicationFocus, &_onApplicationPause, &_onActiveBooster,
+                                      &_onDeactiveBooster, &_onFlyingItemReached, &_onHasInternet}) {
+    *subscription = ISubscription();
+  }
 }
 
 Task<> LevelManager::PlayGame(int levelId, int levelType) {

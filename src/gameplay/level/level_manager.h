@@ -155,7 +155,12 @@ private:
   std::optional<DateTime> _lastCheckOnlineTime;
   bool _isWarningConnection = false;
 
-  std::vector<ISubscription> _subscriptions;
+  ISubscription _onApplicationFocus;
+  ISubscription _onApplicationPause;
+  ISubscription _onActiveBooster;
+  ISubscription _onDeactiveBooster;
+  ISubscription _onFlyingItemReached;
+  ISubscription _onHasInternet;
 };
 
 }  // namespace magpie
