@@ -2,6 +2,7 @@
 
 #include "foundation/constants/level_type.h"
 #include "foundation/localization/localization_utils.h"
+#include "foundation/utils/level_extension.h"
 #include "support/level_journey.h"
 
 namespace magpie {
@@ -177,6 +178,20 @@ TEST_F(Modes, ABonusLevelGoesOnAfterAnAdvertAndPaysItsFindsOnceWhenGivenUp) {
   WaitForDialog("modal_win");
   RunSeconds(3);
   EXPECT_EQ(State().wallet.coin, 5);
+}
+
+TEST_F(Modes, ADailyRunOverAClockPutFarAheadEarnsOneStar) {
+  const PlayerEventDailyData& daily = Data().Level.EventDailyData;
+  const int lastStage =
+      LevelExtension::GetDailyLevelId(LevelExtension::MAX_EVENT_DAILY_STAGE - 1, daily.Level);
+  Play(LevelType::EVENT_DAILY, daily.GetCurrentDailyLevelId());
+  Player().PlayUntil([&](const Snapshot& state) {
+    return state.level->id == lastStage && state.level->state == "PLAY" && state.overlays.empty();
+  });
+  // Further than the seconds that an int holds.
+  Do("clock 2200000000");
+  Player().Win();
+  EXPECT_EQ(daily.StarNumber, 1);
 }
 
 TEST_F(Modes, LeavingDuringADailyStageChangeEndsTheRun) {

@@ -1,5 +1,7 @@
 #include "gameplay/modes/level_event_daily_controller.h"
 
+#include <limits>
+
 #include "foundation/instances/singleton.h"
 #include "foundation/utils/k_log.h"
 #include "foundation/utils/level_extension.h"
@@ -48,7 +50,9 @@ void LevelEventDailyController::OnCompleted() {
 
 void LevelEventDailyController::FinishRun() const {
   const DateTime start = Singleton::Of<DataManager>().Level.EventDailyData.GetStartPlayTime(_currentStage);
-  const auto seconds = static_cast<int>(Singleton::Of<TimeManager>().GetCountDownFromStart(start));
+  // A clock set far ahead must not wrap round into a quick run.
+  const auto seconds = static_cast<int>(std::min<std::int64_t>(
+      Singleton::Of<TimeManager>().GetCountDownFromStart(start), std::numeric_limits<int>::max()));
   OpenWinDialog(ConstantUI::MODAL_DAILY_WIN, {seconds, PlayerEventDailyData::GetStarNumber(seconds)});
 }
 
