@@ -44,6 +44,21 @@ TEST_F(PoolManagerTest, NeverHandsOutADestroyedInstance) {
   EXPECT_TRUE(Rent());
 }
 
+TEST_F(PoolManagerTest, AnInstanceGoesToThePoolOfTheKeyItIsReturnedUnder) {
+  const Handle<Node> instance = Rent();
+  Pools().Return("other", instance);
+  EXPECT_EQ(Pools().GetPool("other")->Template.Source, "other");
+  EXPECT_EQ(Await(Pools().Rent("other")), instance);
+  EXPECT_NE(Rent(), instance);
+}
+
+TEST_F(PoolManagerTest, WithoutAutomaticPoolsOnlyMadePoolsServe) {
+  Template(R"(<template><node><PoolManager autoCreatePoolIfNotExist="false"/></node></template>)")
+      .Instantiate();
+  EXPECT_EQ(Pools().GetPool("item"), nullptr);
+  EXPECT_THROW(Await(Pools().Rent("item")), std::runtime_error);
+}
+
 TEST_F(PoolManagerTest, TrimsTheOldestIdleInstances) {
   const Handle<Node> older = Rent();
   const Handle<Node> newer = Rent();
