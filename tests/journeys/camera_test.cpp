@@ -1,4 +1,16 @@
+#include "engine/scene/camera.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/collider_2d.h"
+#include "engine/ui/events/event_system.h"
+#include "foundation/pools/pool_manager.h"
+#include "gameplay/camera/focus_camera_on_item.h"
+#include "gameplay/camera/input_controller.h"
+#include "gameplay/camera/input_manager.h"
+#include "gameplay/objects/level_object.h"
 #include "support/level_journey.h"
+#include "ui/screens/root/ui_manager.h"
 
 namespace magpie {
 namespace {
@@ -31,6 +43,26 @@ protected:
     return Player()
         .BringIntoView(std::ranges::find(state.targets, true, &Snapshot::Target::selectable)->idOnMap)
         .value();
+  }
+
+  // A point of the scene on screen where a tap reaches nothing that could be found.
+  static Vec2 EmptySpot() {
+    const Camera& camera = SingleBehaviour::Of<UIManager>().Camera();
+    for (float y = 300; y < 1500; y += 40) {
+      for (float x = 100; x < 1000; x += 40) {
+        if (!EventSystem::IsOverInterface({x, y}) &&
+            Collider2D::RaycastAll(camera.ScreenToWorldPoint({x, y})).empty()) {
+          return {x, y};
+        }
+      }
+    }
+    throw std::runtime_error("The scene has no empty spot on screen");
+  }
+
+  static int MissMarksShown() {
+    return static_cast<int>(std::ranges::count_if(
+        SingleBehaviour::Of<PoolManager>().GetNode().Children(),
+        [](const auto& node) { return node->Name() == "touch_error" && node->IsActiveSelf(); }));
   }
 };
 
@@ -87,6 +119,52 @@ TEST_F(CameraJourney, AShakyTapFindsAndALongOneDoesNot) {
   EXPECT_EQ(Level().remaining, 175);
   press(5);
   EXPECT_EQ(Level().remaining, 174);
+}
+
+TEST_F(CameraJourney, AMissIsMarkedForItsFramesAndOtherTapsThatFindNothingAreNot) {
+  const Vec2 spot = EmptySpot();
+  game->Tap(spot);
+  RunUntil([] { return MissMarksShown() == 1; }, 30);
+  int frames = 0;
+  for (; MissMarksShown() == 1 && frames < 60; ++frames) RunFrames(1);
+  EXPECT_EQ(frames, 25);
+
+  // Over the list of targets.
+  const Vec2 onInterface{540, 1800};
+  ASSERT_TRUE(EventSystem::IsOverInterface(onInterface));
+  game->Tap(onInterface);
+  RunFrames(2);
+  EXPECT_EQ(MissMarksShown(), 0);
+
+  auto& input = SingleBehaviour::Of<InputController>();
+  const Camera& camera = SingleBehaviour::Of<UIManager>().Camera();
+  const auto tapAt = [&](Vec2 point, bool isDoubleClick, bool isLongTap) {
+    input.OnInputClick(point, isDoubleClick, isLongTap);
+    RunFrames(30);
+  };
+
+  // A target in a locked area is reached, and only says that it cannot be taken.
+  const auto objects = Manager().GetNode().GetComponentsInChildren<LevelObject>();
+  const auto locked = std::ranges::find_if(
+      objects, [](const LevelObject* object) { return object->IsTargetObject() && !object->IsSelectable(); });
+  ASSERT_NE(locked, objects.end());
+  tapAt(camera.WorldToScreenPoint((*locked)->TapPosition()), false, false);
+  EXPECT_EQ(log.Errors().size(), 1);
+  EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("is not selectable")));
+  log.Clear();
+
+  // A double or a long tap on a target, and a miss while the camera glides, do nothing at all.
+  const Vec2 target = ClearTarget();
+  RunSeconds(1);
+  tapAt(target, true, false);
+  tapAt(target, false, true);
+  EXPECT_EQ(Level().remaining, 175);
+  auto& focus = SingleBehaviour::Of<InputManager>().FocusCameraOnItem();
+  focus.transitionDuration = 1;
+  focus.FocusCameraOnTarget(State().camera.position + Vec2(0, 1));
+  input.OnInputClick(EmptySpot(), false, false);
+  RunFrames(2);
+  EXPECT_EQ(MissMarksShown(), 0);
 }
 
 TEST_F(CameraJourney, QuickTapsOnTwoObjectsAreTwoFindsEvenWhenTheFingersOverlap) {
