@@ -2,6 +2,7 @@
 
 #include "foundation/instances/singleton.h"
 #include "gameplay/objects/level_object.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "player_state/data_manager.h"
 #include "support/level_journey.h"
 #include "support/text_files.h"
@@ -55,6 +56,11 @@ protected:
 
 TEST_F(TutorialJourney, TeachesFourStepsOnceAndLeavesTwoHints) {
   PlayUntilText(PICK);
+  const Vec2 middle = Manager().GetCenterOfAreaBounder(0);
+  const auto inBound = Manager().GetAllObjectsInBound();
+  const auto nearest = std::ranges::min(
+      inBound, {}, [&](const auto& object) { return Distance(object->OriginPosition(), middle); });
+  EXPECT_LT(Distance(Manager().TutorialManager()->FocusPosition(), nearest->GetNode().Position()), 0.01f);
   EXPECT_FALSE(CanDragCamera());
   EXPECT_THAT(State().buttons, ElementsAre());
 
