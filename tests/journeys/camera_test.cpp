@@ -4,10 +4,13 @@
 
 #include "engine/scene/collider_2d.h"
 #include "engine/ui/events/event_system.h"
+#include "foundation/loading/game_loader.h"
 #include "foundation/pools/pool_manager.h"
+#include "gameplay/bounds/level_bound_controller.h"
 #include "gameplay/camera/focus_camera_on_item.h"
 #include "gameplay/camera/input_controller.h"
 #include "gameplay/camera/input_manager.h"
+#include "gameplay/camera/touch_camera.h"
 #include "gameplay/objects/level_object.h"
 #include "support/level_journey.h"
 #include "ui/screens/root/ui_manager.h"
@@ -165,6 +168,42 @@ TEST_F(CameraJourney, AMissIsMarkedForItsFramesAndOtherTapsThatFindNothingAreNot
   input.OnInputClick(EmptySpot(), false, false);
   RunFrames(2);
   EXPECT_EQ(MissMarksShown(), 0);
+}
+
+// The camera may go a little below the open areas, while only what lies inside them, edges included, can be
+// found.
+TEST_F(CameraJourney, TheOpenAreasHoldTheCameraAndWhatCanBeFound) {
+  Node& background = Node::Create("background");
+  background.SetParent(&Manager().GetNode());
+  auto& bounds = background.AddComponent<LevelBoundController>();
+  const auto place = [&](int index, Vec2 position) -> LevelObject& {
+    const auto made = GameLoader::Instantiate("10101", &background);
+    RunUntil([&] { return made.IsDone(); });
+    auto& object = made.Result()->RequireComponent<LevelObject>();
+    const int idOnMap = 10101900 + index;
+    object.Initialize({10101, idOnMap, LevelObjectType::HIDDEN_TARGET_OBJECT, position, 1}, false);
+    bounds.AddObjectOnMap(idOnMap, object);
+    return object;
+  };
+  const LevelObject& below = place(0, {10, 5});
+  const LevelObject& corner = place(1, {20, 40});
+  const LevelObject& right = place(2, {30, 20});
+
+  const TouchCamera& camera = SingleBehaviour::Of<InputManager>().TouchCamera();
+  bounds.Initialize({{0, {0, 10, 20, 40, 10, 25}}, {1, {20, 10, 40, 40, 30, 25}}});
+  EXPECT_EQ(std::pair(camera.BoundaryMin, camera.BoundaryMax), std::pair(Vec2(0, 4), Vec2(20, 40)));
+  EXPECT_FALSE(below.IsSelectable());
+  EXPECT_TRUE(corner.IsSelectable());
+  EXPECT_FALSE(right.IsSelectable());
+
+  bounds.UpdateBounder(1);
+  EXPECT_EQ(std::pair(camera.BoundaryMin, camera.BoundaryMax), std::pair(Vec2(0, 4), Vec2(40, 40)));
+  EXPECT_TRUE(right.IsSelectable());
+  EXPECT_EQ(bounds.GetAllObjectsInBound().size(), 2);
+  EXPECT_FALSE(bounds.RemoveObject(10101900));
+  EXPECT_TRUE(bounds.RemoveObject(10101901));
+  EXPECT_EQ(bounds.GetAreaBoundCenter(7), Vec2(10, 25));
+  background.Destroy();
 }
 
 TEST_F(CameraJourney, QuickTapsOnTwoObjectsAreTwoFindsEvenWhenTheFingersOverlap) {
