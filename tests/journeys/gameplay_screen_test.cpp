@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/camera.h"
+#include "engine/scene/sprite_renderer.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/navigation/screen_container.h"
 #include "foundation/constants/level_type.h"
@@ -8,6 +9,8 @@
 #include "foundation/localization/localization_utils.h"
 #include "foundation/messaging/game_messenger.h"
 #include "foundation/pools/pool_manager.h"
+#include "gameplay/camera/input_manager.h"
+#include "gameplay/camera/touch_camera.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/objects/world_object_info.h"
 #include "support/home_journey.h"
@@ -114,6 +117,32 @@ TEST_F(GameplayScreenJourney, TheBubbleOfAFindAtTheSideStaysOnScreen) {
                 view.Width() / 2 - 0.5f)
           << part;
   }
+}
+
+// Its size and its way up follow the zoom, but it leaves by the same length at every zoom.
+TEST_F(GameplayScreenJourney, TheBubbleOfAFindRisesFadesAndGoesBackToThePool) {
+  Play(LevelType::EVENT_BLACK_WHITE);
+  SingleBehaviour::Of<InputManager>().TouchCamera().SetCamZoom(5);
+  const Vec2 anchor = SingleBehaviour::Of<UIManager>().Camera().View().Center();
+  const auto rent = SingleBehaviour::Of<PoolManager>().Rent<WorldObjectInfo>("world_object_info");
+  RunUntil([&] { return rent.IsDone(); });
+  Node& bubble = rent.Result()->GetNode();
+  const auto height = [&] { return bubble.Position().y - anchor.y; };
+
+  rent.Result()->Show(10101, nullptr, anchor);
+  EXPECT_EQ(bubble.LocalScale(), Vec2(0.5f));
+  EXPECT_NEAR(height(), 1, 0.001f);
+  RunFrames(16);
+  EXPECT_NEAR(height(), 0.25f, 0.001f);
+  EXPECT_EQ(bubble.Find<SpriteRenderer>("frame")->GetColor().a, 1);
+  int frames = 16;
+  float last = 0;
+  for (; bubble.IsActiveSelf() && frames < 120; ++frames) {
+    last = height();
+    RunFrames(1);
+  }
+  EXPECT_EQ(frames, 72) << "1.2 s";
+  EXPECT_GT(last, 2);
 }
 
 TEST_F(GameplayScreenJourney, TheStoryCounterAimsAtTheEndOfTheOpenArea) {
