@@ -170,6 +170,31 @@ TEST_F(CameraJourney, AMissIsMarkedForItsFramesAndOtherTapsThatFindNothingAreNot
   EXPECT_EQ(MissMarksShown(), 0);
 }
 
+TEST_F(CameraJourney, AFocusGlidesOnceAndAtOnceWithoutTime) {
+  const auto objects = Manager().GetAllObjectsInBound();
+  const auto middle = std::ranges::min(objects, {}, [&](const auto& object) {
+    return Distance(object->OriginPosition(), Manager().GetCenterOfAreaBounder(0));
+  });
+  const Task<> first = middle->Focus(0.75f, true);
+  EXPECT_TRUE(FocusCameraOnItem::IsTransitionStarted());
+  int frames = 0;
+  for (; !first.IsDone() && frames < 120; ++frames) RunFrames(1);
+  EXPECT_NEAR(frames, 45, 1);
+  EXPECT_EQ(State().camera.zoom, LevelObject::FOCUS_ZOOM);
+  EXPECT_FALSE(FocusCameraOnItem::IsTransitionStarted());
+
+  const Task<> again = middle->Focus(0.75f, true);
+  RunFrames(1);
+  EXPECT_TRUE(again.IsDone());
+
+  auto& focus = SingleBehaviour::Of<InputManager>().FocusCameraOnItem();
+  focus.transitionDuration = 0;
+  const Vec2 next = State().camera.position + Vec2(1, 1);
+  focus.FocusCameraOnTarget(next);
+  EXPECT_FALSE(FocusCameraOnItem::IsTransitionStarted());
+  EXPECT_LT(Distance(SingleBehaviour::Of<InputManager>().TouchCamera().Position(), next), 0.001f);
+}
+
 // The camera may go a little below the open areas, while only what lies inside them, edges included, can be
 // found.
 TEST_F(CameraJourney, TheOpenAreasHoldTheCameraAndWhatCanBeFound) {
