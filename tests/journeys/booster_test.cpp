@@ -126,6 +126,16 @@ TEST_F(BoosterJourney, MagnetPullsThreeOrWhatIsLeft) {
   EXPECT_EQ(State().wallet.magnet, 0);
 }
 
+TEST_F(BoosterJourney, AMagnetFlightGoes70UnitsASecondAndEndsInTheFind) {
+  const Handle<LevelObject> target = Manager().GetRandomObjectInBound();
+  const int found = Found();
+  const Task<> flight = target->FlyToMagnet(target->GetNode().Position() + Vec2(35, 0));
+  int frames = 0;
+  for (; !flight.IsDone() && frames < 120; ++frames) RunFrames(1);
+  EXPECT_NEAR(frames, 30, 1);
+  EXPECT_EQ(Found(), found + 1);
+}
+
 TEST_F(BoosterJourney, ClearedOverlayUnblocksAndShowsTheWaitingDialog) {
   Player().Find(12);
   PressButton("btnMagnet");
