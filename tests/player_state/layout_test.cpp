@@ -23,6 +23,21 @@ TEST_F(Layouts, ExportNumbersAndSortsTheObjectsAndTheTextKeepsEverything) {
   }
 }
 
+TEST_F(Layouts, CountsPlacementsByObjectIdAndSortsThemAgainByType) {
+  ScriptableLevelData layout = Layout(4);
+  EXPECT_EQ(layout.GetTargetObjectNumber(APPLE), 2);
+  EXPECT_EQ(layout.GetTargetObjectNumber(20000), 1) << "scenery counts too";
+  EXPECT_EQ(layout.GetTargetObjectNumber(10234000), 0) << "by object id, not by id on the map";
+  EXPECT_EQ(ScriptableLevelData().GetTargetObjectNumber(APPLE), 0);
+
+  for (auto& [idOnMap, object] : layout.findObjects) object.SortingOrder = 42;
+  layout.ResetSortingOrder();
+  EXPECT_EQ(layout.findObjects.at(10234000).SortingOrder, 1);
+  EXPECT_EQ(layout.findObjects.at(10234001).SortingOrder, 1000);
+  EXPECT_EQ(layout.findObjects.at(99999000).SortingOrder, 42) << "a custom one keeps its own";
+  EXPECT_EQ(layout.findObjects.at(20000000).SortingOrder, 0);
+}
+
 TEST_F(Layouts, AWeeklyStageAsksOnlyForTheTargetsOfItsArea) {
   const auto layout = std::make_shared<ScriptableLevelData>(Layout(77));
   AssetStore::Current().Add("scriptable_level_5_77_0", layout);
