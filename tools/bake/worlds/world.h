@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,9 @@ struct World {
   Ground ground;
   std::vector<Prop> props;  // In drawing order.
   std::vector<Spot> spots;  // In drawing order.
+  // By the name of a figure's picture: the names of the pictures that it wears or carries, which a player
+  // would take for a target of theirs.
+  std::map<std::string, std::set<std::string>> figures;
   Vec2 focus = FIRST_AREA_CENTER;
   std::array<Vec2, AREA_COUNT> areaFocus{};
 };

@@ -77,7 +77,10 @@ std::vector<SourceElement> Composer::Gather(const SourceElement& parent, std::se
         const std::string name = child.Required(child.Text("name"), "name");
         _defines.insert_or_assign(name, child);
       } else if (child.Name() == "figures") {
-        for (const std::string& name : child.Words("names")) _figures.insert(name);
+        std::set<std::string> shows;
+        for (const std::string& name : child.Words("shows")) shows.insert(PictureName(name));
+        for (const std::string& name : child.Words("names"))
+          _world.figures[name].insert(shows.begin(), shows.end());
         child.Finish();
       } else if (child.Name() == "include") {
         const std::string path = "worlds/" + child.Required(child.Text("file"), "file");
@@ -241,7 +244,7 @@ void Composer::AddPicture(SourceElement& element, const std::string& name, const
   addRiders(true);
   Prop prop{&picture, context.transform * Affine::From(Vec2(0), turn, size), NextDepth(context),
             stands && offersCover && context.lift == 0, element.Where()};
-  prop.isFigure = _figures.contains(PictureName(picture.Source()));
+  prop.isFigure = _world.figures.contains(PictureName(picture.Source()));
   prop.transform.origin.y += context.lift;
   if (isFlat) prop.depth = {isMark ? Depth::Layer::Mark : Depth::Layer::Flat, 0, prop.depth.sequence};
   _world.props.push_back(prop);

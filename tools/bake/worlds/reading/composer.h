@@ -75,7 +75,6 @@ private:
   std::vector<std::string> _folders;
   std::deque<XmlFile> _files;
   std::map<std::string, SourceElement, std::less<>> _defines;
-  std::set<std::string> _figures;  // The names of pictures.
   std::vector<Scatter> _scatters;
   std::set<std::string> _faults;
   int _sequence = 0;
