@@ -101,6 +101,24 @@ TEST_F(LevelTest, EachBrokenRuleIsAFaultThatSaysWhatToChange) {
   }
 }
 
+// A helmet to be found among explorers who wear one would seem to sit on a head.
+TEST_F(LevelTest, NoTargetIsWhatAFigureInViewFromItsAreaWearsOrCarries) {
+  PutBlock("scenery/common/walker", 60, 200);
+  PutWorld(R"(<figures names="walker" shows="a"/> <walker at="5 5"/>
+      <figures names="walker" shows="box"/>)");
+  const std::pair<std::string, const char*> refused[] = {
+      {Daily("a"), "daily:1 hides a, but the figure walker at (5.00, 5.00) (worlds/1.xml:2) shows a"},
+      {Daily("cube"), "hides cube, but the figure walker at (5.00, 5.00) (worlds/1.xml:2) shows box"},
+      {InAreas("story", {"a*20", "b*30", "c*50", "d*75"}), "story:1 hides a, but the figure walker"},
+  };
+  for (const auto& [level, fault] : refused) {
+    EXPECT_THAT(FaultsOf(level), testing::AllOf(testing::StartsWith("levels/1.xml:1: "), HasSubstr(fault)));
+  }
+  // Out of view from the target's own area, the figure does not matter.
+  EXPECT_EQ(FaultsOf(Daily("a", 3)), "");
+  EXPECT_EQ(FaultsOf(InAreas("story", {"b*20", "c*30", "d*50", "a*75"})), "");
+}
+
 TEST_F(LevelTest, TheTableAndTheLayoutsMustAgree) {
   checksTable = true;
   Put("tables/LevelData.csv", "type,levelId,abLevelId,mapId,abMapId,intervalTime\n6,1,0,1,0,60\n");

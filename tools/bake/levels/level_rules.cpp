@@ -73,12 +73,38 @@ void CheckLookalikes(Job& job, const World& world, const LevelPlan& plan) {
   }
 }
 
+// A player looking for a target would take the same thing worn or carried by a figure for it. That matters
+// only while the target's own area is played.
+void CheckFigures(Job& job, const World& world, const LevelPlan& plan) {
+  for (const LevelPlan::Part& part : plan.parts) {
+    const Rect inView = InViewFrom(part.Bounds());
+    std::map<std::string, const Prop*> shown;
+    for (const Prop& prop : world.props) {
+      if (!prop.isFigure || !prop.Bounds().Overlaps(inView)) continue;
+      for (const std::string& name : world.figures.at(PictureName(prop.picture->Source())))
+        shown.emplace(name, &prop);
+    }
+    for (const auto& [kind, count] : Count({&part, 1})) {
+      for (const std::string& name : kind->lookalikes) {
+        const auto found = shown.find(name);
+        if (found == shown.end()) continue;
+        const Prop& prop = *found->second;
+        job.Report(BakeError(part.where,
+                             "{} hides {}, but the figure {} at {} ({}) shows {}; change one of them",
+                             plan.Name(), kind->name, PictureName(prop.picture->Source()),
+                             ToString(prop.transform.origin), prop.where, name));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void CheckLevelRules(Job& job, const World& world, const LevelPlan& plan) {
   if (plan.type == LevelType::CLASSIC) CheckStory(job, plan);
   if (plan.type == LevelType::MATCH) CheckPairs(job, plan);
   CheckLookalikes(job, world, plan);
+  CheckFigures(job, world, plan);
 }
 
 }  // namespace magpie::bake
