@@ -105,6 +105,26 @@ TEST_F(LevelFlowDialogs, EvenClosingTheWeeklyAreaDialogLeadsToTheNextAreasTarget
   player.Find(1);
 }
 
+TEST_F(LevelFlowDialogs, AnAreaDialogForAnAreaThatTheMapLacksMovesNothing) {
+  for (const auto& [levelType, dialog] : {std::pair{LevelType::CLASSIC, "modal_open_map"},
+                                          std::pair{LevelType::EVENT_ZEREVE, "modal_zereve_area"}}) {
+    SCOPED_TRACE(dialog);
+    Play(levelType, 1);
+    game->Drag(MIDDLE, MIDDLE + Vec2(300, 400));
+    RunSeconds(1);
+    const Snapshot::Camera before = State().camera;
+    for (const char* button : {"btnOk", "btnClose"}) {
+      for (const char* area : {"2147483647", "-1", "4"}) {
+        Open(fmt::format("{} {}", dialog, area));
+        PressButton(button);
+        RunSeconds(2);
+        EXPECT_EQ(State().camera.position, before.position) << button << " " << area;
+        EXPECT_EQ(State().camera.zoom, before.zoom) << button << " " << area;
+      }
+    }
+  }
+}
+
 TEST_F(LevelFlowDialogs, ThePauseMenuResumesRestartsAndLeaves) {
   Play(LevelType::EVENT_BLACK_WHITE, 2);
   Manager().ChangeState(GameState::PAUSE);
