@@ -1,8 +1,15 @@
+#include <gmock/gmock.h>
+
 #include "foundation/messaging/game_messenger.h"
 #include "support/dialog_journey.h"
+#include "support/text_files.h"
 
 namespace magpie {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
 
 class LevelFlowDialogs : public LevelDialogJourney {
 protected:
@@ -45,6 +52,10 @@ TEST_F(LevelFlowDialogs, TimeUpSellsThirtySecondsForCoinsOrAnAdvert) {
   PressButton("btnBuy");
   ExpectThirtyMoreSeconds("modal_time_up");
   EXPECT_EQ(Coins(), 5);
+  EXPECT_EQ(Data().Tracking.TotalSpendMoney.at(MoneyType::COIN), 40);
+  EXPECT_THAT(ReadLines(dataFolder.Path() / "analytics.jsonl"),
+              Contains(AllOf(HasSubstr("spend_resource"), HasSubstr(R"("source":"Challenge_kitten")"),
+                             HasSubstr(R"("value":40.0,"remain_value":5.0,"total_spent_value":40.0)"))));
 
   PressButton("btnAds");
   WatchAdvert();
