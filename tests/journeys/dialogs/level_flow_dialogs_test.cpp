@@ -100,6 +100,19 @@ TEST_F(LevelFlowDialogs, BonusTimeIsGivenForAnAdvertAndDecliningEndsTheLevel) {
   WaitForDialog("modal_win");
 }
 
+TEST_F(LevelFlowDialogs, MoreTimeOnTheLongestCountdownThereIsKeepsItRunning) {
+  Play(LevelType::BONUS_COIN, 1);
+  Open("modal_level_begin 2 1 2147483647");
+  PressButton("buttonStart");
+  RunSeconds(1);
+  Open("modal_bonus_time 1 2");
+  PressButton("buttonBonusTime");
+  WatchAdvert();
+  RunSeconds(2);
+  EXPECT_EQ(Manager().State(), GameState::PLAY);
+  EXPECT_TRUE(State().dialogs.empty());
+}
+
 TEST_F(LevelFlowDialogs, EvenClosingTheWeeklyAreaDialogLeadsToTheNextAreasTargets) {
   playtest::Player player(*game);
   Play(LevelType::EVENT_ZEREVE, 1);
