@@ -9,3 +9,11 @@ set(MAGPIE_ATTRIBUTION_KEY "LocalAttributionKey000" CACHE STRING "The developer 
 set(MAGPIE_SOCIAL_PAGE "https://example.com/magpie/community" CACHE STRING "The game's social page")
 set(MAGPIE_FEEDBACK_FORM "https://example.com/magpie/feedback" CACHE STRING "The feedback form")
 set(MAGPIE_STORE_PAGE "https://example.com/store?id=" CACHE STRING "The store address that the game id follows")
+
+# The game opens these links in the browser, which it trusts with http and https alone. Any other is refused
+# here, so that no build can ship a button that does nothing.
+foreach(setting MAGPIE_SOCIAL_PAGE MAGPIE_FEEDBACK_FORM MAGPIE_STORE_PAGE)
+  if(NOT "${${setting}}" MATCHES "^https?://[!-~]+$")
+    message(FATAL_ERROR "${setting} must be an http or https link without spaces, not \"${${setting}}\"")
+  endif()
+endforeach()

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_store.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/localization/localization_utils.h"
 #include "foundation/utils/level_extension.h"
@@ -192,6 +193,25 @@ TEST_F(Modes, ADailyRunOverAClockPutFarAheadEarnsOneStar) {
   Do("clock 2200000000");
   Player().Win();
   EXPECT_EQ(daily.StarNumber, 1);
+}
+
+TEST_F(Modes, ADailyStageWithoutItsLayoutIsNeitherPlayedNorTracked) {
+  const PlayerEventDailyData& daily = Data().Level.EventDailyData;
+  const int firstStage = LevelExtension::GetDailyLevelId(0, daily.Level);
+  const int secondStage = LevelExtension::GetDailyLevelId(1, daily.Level);
+  AssetStore::Current().Add(fmt::format("scriptable_level_{}_{}_0", LevelType::EVENT_DAILY, secondStage),
+                            std::make_shared<Asset>());
+  Play(LevelType::EVENT_DAILY, daily.GetCurrentDailyLevelId());
+  Player().Find(Level().remaining);
+  RunUntil([&] { return HasText("Coming soon"); });
+  EXPECT_THAT(log.Errors(), ElementsAre("NOT FOUND SCRIPTABLE LEVEL DATA TO PLAY"));
+  log.Clear();
+  EXPECT_EQ(Level().id, firstStage);
+
+  Manager().GotoHome().Forget();
+  WaitForHome();
+  // Level id × 100 + area.
+  EXPECT_LT(Data().Tracking.MaxMap, secondStage * 100);
 }
 
 TEST_F(Modes, LeavingDuringADailyStageChangeEndsTheRun) {

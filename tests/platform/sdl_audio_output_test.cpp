@@ -1,11 +1,13 @@
 #include "platform/sdl/sdl_audio_output.h"
 
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
 #include "support/log_capture.h"
+#include "support/temporary_folder.h"
 #include "support/wav.h"
 
 namespace magpie {
@@ -37,6 +39,21 @@ TEST(SdlAudioOutput, FallsBackToSilence) {
   EXPECT_FALSE(output->IsPlaying(output->Play(std::make_shared<AudioClip>(Wav(10)), true)));
   EXPECT_TRUE(log.Contains("without sound"));
   EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST(SdlAudioOutput, AMachineWithoutASoundCardGetsTheWarningAlone) {
+  // A configuration that defines no device fails on every machine, as one without a card does.
+  const TemporaryFolder folder;
+  const auto configuration = folder.Path() / "asound.conf";
+  std::ofstream{configuration} << "\n";
+  setenv("ALSA_CONFIG_PATH", configuration.c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const LogCapture log;
+  testing::internal::CaptureStderr();
+  SdlAudioOutput::OpenOrSilent();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(log.Count("Playing without sound"), 1);
+  unsetenv("ALSA_CONFIG_PATH");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
   Vec2 BounderCenter() const { return _bounds.Center(); }
   // That of the first area for one that the layout lacks.
   Vec2 GetAreaBoundCenter(int areaId) const;
+  bool HasArea(int areaId) const { return _bounders.contains(areaId); }
 
   // An object becomes findable with the first detection after it was added.
   void DetechObjectsInBound();

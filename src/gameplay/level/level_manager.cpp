@@ -10,6 +10,7 @@
 #include "gameplay/modes/base_level_controller.h"
 #include "gameplay/modes/level_controller_factory.h"
 #include "gameplay/objects/level_object.h"
+#include "player_state/saturating.h"
 #include "player_state/tables/level_data.h"
 #include "services/attribution/apps_flyer_manager.h"
 #include "services/remote_config/remote_config_manager.h"
@@ -218,7 +219,8 @@ void LevelManager::AddTime(int seconds) {
   ChangeState(GameState::PAUSE);
   if (_gameState != GameState::PAUSE && _gameState != GameState::TIMEUP) return;
   if (_gameState == GameState::TIMEUP) _isCountdownWaiting = true;
-  LvlInterval += seconds;
+  // A countdown that was started with the longest time there is stays at it.
+  LvlInterval = SaturatingAdd(LvlInterval, seconds);
   BeginPlay();
 }
 

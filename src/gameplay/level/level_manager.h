@@ -115,6 +115,7 @@ public:
   std::vector<Handle<LevelObject>> GetAllObjectsInBound() const;
   Handle<LevelObject> GetRandomObjectInBound() const;
   Vec2 GetCenterOfAreaBounder(int areaId) const;
+  bool HasArea(int areaId) const;
 
   // In the daily event, that of the stage being played.
   int LvlId = 0;

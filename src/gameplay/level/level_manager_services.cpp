@@ -173,4 +173,8 @@ Vec2 LevelManager::GetCenterOfAreaBounder(int areaId) const {
   return _levelController ? _levelController->GetCenterOfAreaBounder(areaId) : Vec2(0);
 }
 
+bool LevelManager::HasArea(int areaId) const {
+  return _levelController && _levelController->HasArea(areaId);
+}
+
 }  // namespace magpie

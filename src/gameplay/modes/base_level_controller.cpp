@@ -219,6 +219,10 @@ Vec2 BaseLevelController::GetCenterOfAreaBounder(int areaId) const {
   return levelBoundController ? levelBoundController->GetAreaBoundCenter(areaId) : Vec2(0);
 }
 
+bool BaseLevelController::HasArea(int areaId) const {
+  return levelBoundController && levelBoundController->HasArea(areaId);
+}
+
 std::vector<Handle<LevelObject>> BaseLevelController::GetAllObjectsInBound() const {
   if (!levelBoundController) return {};
   return levelBoundController->GetAllObjectsInBound();

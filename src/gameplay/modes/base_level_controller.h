@@ -64,6 +64,8 @@ public:
   std::string GetProgressObject(int objectId) const;
   Vec2 GetBounderCenter() const;
   Vec2 GetCenterOfAreaBounder(int areaId) const;
+  // Whether the layout has such an area; never before the scene has loaded.
+  bool HasArea(int areaId) const;
   std::vector<Handle<LevelObject>> GetAllObjectsInBound() const;
 
   int MapId = 0;

@@ -32,8 +32,10 @@ LevelEventDailyController::LevelEventDailyController(int abLevelId, int level, i
 
 Task<bool> LevelEventDailyController::Initialize() {
   levelId = LevelExtension::GetDailyLevelId(_currentStage, _currentLevel);
+  // A stage that cannot be played must not be tracked as the one being played.
+  if (!co_await BaseLevelController::Initialize()) co_return false;
   LevelManager.SetLevelIdFromEventDaily(levelId);
-  return BaseLevelController::Initialize();
+  co_return true;
 }
 
 Task<> LevelEventDailyController::LoadLevel() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/audio/audio_clip.h"
@@ -20,6 +21,40 @@ constexpr int BUFFER_FRAMES = 512;
 constexpr int ANY_CHANNEL = -1;
 constexpr int FOR_EVER = -1;
 
+// The sound library under SDL's ALSA driver prints its own lines to standard error when it finds no card. The
+// game's warning already says so in one line, so its messages are dropped while the device opens, and only
+// then.
+class QuietAlsa {
+public:
+  QuietAlsa() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver == nullptr || std::strcmp(driver, "alsa") != 0) return;
+    // SDL has loaded the library already: this only finds it.
+    _library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (_library == nullptr) return;
+    _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+    if (_setHandler != nullptr) _setHandler(&Ignore);
+  }
+  ~QuietAlsa() {
+    // Null brings the library's own handler back.
+    if (_setHandler != nullptr) _setHandler(nullptr);
+    if (_library != nullptr) dlclose(_library);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                           ...);
+  using SetHandler = int (*)(Handler handler);
+
+  static void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+  void* _library = nullptr;
+  SetHandler _setHandler = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> SdlAudioOutput::OpenOrSilent() {
@@ -32,6 +67,7 @@ std::unique_ptr<AudioOutput> SdlAudioOutput::OpenOrSilent() {
 }
 
 SdlAudioOutput::SdlAudioOutput() {
+  const QuietAlsa quiet;
   // No change of format is allowed: SDL adapts the mix to the device on its own thread.
   if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, 0) != 0) {
     ThrowSdlError("Cannot open the audio device");

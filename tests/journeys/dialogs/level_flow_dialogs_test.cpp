@@ -1,8 +1,15 @@
+#include <gmock/gmock.h>
+
 #include "foundation/messaging/game_messenger.h"
 #include "support/dialog_journey.h"
+#include "support/text_files.h"
 
 namespace magpie {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
 
 class LevelFlowDialogs : public LevelDialogJourney {
 protected:
@@ -45,6 +52,10 @@ TEST_F(LevelFlowDialogs, TimeUpSellsThirtySecondsForCoinsOrAnAdvert) {
   PressButton("btnBuy");
   ExpectThirtyMoreSeconds("modal_time_up");
   EXPECT_EQ(Coins(), 5);
+  EXPECT_EQ(Data().Tracking.TotalSpendMoney.at(MoneyType::COIN), 40);
+  EXPECT_THAT(ReadLines(dataFolder.Path() / "analytics.jsonl"),
+              Contains(AllOf(HasSubstr("spend_resource"), HasSubstr(R"("source":"Challenge_kitten")"),
+                             HasSubstr(R"("value":40.0,"remain_value":5.0,"total_spent_value":40.0)"))));
 
   PressButton("btnAds");
   WatchAdvert();
@@ -89,6 +100,19 @@ TEST_F(LevelFlowDialogs, BonusTimeIsGivenForAnAdvertAndDecliningEndsTheLevel) {
   WaitForDialog("modal_win");
 }
 
+TEST_F(LevelFlowDialogs, MoreTimeOnTheLongestCountdownThereIsKeepsItRunning) {
+  Play(LevelType::BONUS_COIN, 1);
+  Open("modal_level_begin 2 1 2147483647");
+  PressButton("buttonStart");
+  RunSeconds(1);
+  Open("modal_bonus_time 1 2");
+  PressButton("buttonBonusTime");
+  WatchAdvert();
+  RunSeconds(2);
+  EXPECT_EQ(Manager().State(), GameState::PLAY);
+  EXPECT_TRUE(State().dialogs.empty());
+}
+
 TEST_F(LevelFlowDialogs, EvenClosingTheWeeklyAreaDialogLeadsToTheNextAreasTargets) {
   playtest::Player player(*game);
   Play(LevelType::EVENT_ZEREVE, 1);
@@ -103,6 +127,26 @@ TEST_F(LevelFlowDialogs, EvenClosingTheWeeklyAreaDialogLeadsToTheNextAreasTarget
   RunSeconds(2);
   EXPECT_GT(State().camera.position.x, firstArea.x + 10);
   player.Find(1);
+}
+
+TEST_F(LevelFlowDialogs, AnAreaDialogForAnAreaThatTheMapLacksMovesNothing) {
+  for (const auto& [levelType, dialog] : {std::pair{LevelType::CLASSIC, "modal_open_map"},
+                                          std::pair{LevelType::EVENT_ZEREVE, "modal_zereve_area"}}) {
+    SCOPED_TRACE(dialog);
+    Play(levelType, 1);
+    game->Drag(MIDDLE, MIDDLE + Vec2(300, 400));
+    RunSeconds(1);
+    const Snapshot::Camera before = State().camera;
+    for (const char* button : {"btnOk", "btnClose"}) {
+      for (const char* area : {"2147483647", "-1", "4"}) {
+        Open(fmt::format("{} {}", dialog, area));
+        PressButton(button);
+        RunSeconds(2);
+        EXPECT_EQ(State().camera.position, before.position) << button << " " << area;
+        EXPECT_EQ(State().camera.zoom, before.zoom) << button << " " << area;
+      }
+    }
+  }
 }
 
 TEST_F(LevelFlowDialogs, ThePauseMenuResumesRestartsAndLeaves) {

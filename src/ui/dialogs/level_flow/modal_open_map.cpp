@@ -10,7 +10,7 @@
 namespace magpie {
 namespace {
 
-// Without an argument there is no area to glide to or clear.
+// Without an argument, or with one that names no area of the map, there is nothing to glide to or clear.
 constexpr int NO_AREA = -1;
 
 }  // namespace
@@ -28,6 +28,7 @@ void ModalOpenMap::OnCreated() {
 
 Task<> ModalOpenMap::Initialize(ViewArgs args) {
   _nextArea = args.GetOr(0, NO_AREA);
+  if (!Levels().HasArea(_nextArea)) _nextArea = NO_AREA;
   _mapId = Levels().MapId;
   SetupUI().Forget();
   AddGuardedListener(*_btnOk, [this] { OnClickOk().Forget(); });
@@ -46,6 +47,8 @@ Task<> ModalOpenMap::OnClickOk() {
 
 Task<> ModalOpenMap::OnClickClose() {
   co_await UIExtension::CloseModal(*this);
+  // The fog below the map has the key of no area: it must stay.
+  if (_nextArea == NO_AREA) co_return;
   if (_alwaysGlides) {
     Levels().FocusCameraToArea(_nextArea);
   } else {

@@ -1,7 +1,7 @@
 // Announces a new area of the map. OK glides the camera there; the close button only lifts the area's fog.
 //
-// Argument: the area, from 0. Attribute: alwaysGlides, for a mode in which nothing is left to do where the
-// camera stands: closing then glides, too.
+// Argument: the area, from 0; one that the map lacks counts as none. Attribute: alwaysGlides, for a mode in
+// which nothing is left to do where the camera stands: closing then glides, too.
 #pragma once
 
 #include "engine/core/task.h"

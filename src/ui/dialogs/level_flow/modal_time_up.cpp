@@ -5,6 +5,7 @@
 #include "foundation/constants/booster_type.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/instances/singleton.h"
+#include "foundation/localization/localization_utils.h"
 #include "gameplay/level/level_manager.h"
 #include "player_state/data_manager.h"
 #include "services/ads/ads_placement.h"
@@ -61,6 +62,8 @@ void ModalTimeUp::OnClickBuy() {
     return;
   }
   data.SubMoney(MoneyType::COIN, PRICE_IN_COINS);
+  data.OnSpendReward({ResourceType::MONEY, MoneyType::COIN, PRICE_IN_COINS},
+                     LocalizationUtils::GetTrackingModeName(Levels().LvlType), {});
   AddTime().Forget();
 }
 
