@@ -24,7 +24,7 @@ void ExpectReadable(const playtest::Snapshot& state) {
   static const std::regex NEVER_TRANSLATED("(Version|User Id|Linux): .*|English");
   const std::string_view language = Localization::Current().SelectedLocale().Code;
   EXPECT_FALSE(state.texts.empty());
-  for (const auto& [text, fits] : state.texts) {
+  for (const auto& [text, fits, box] : state.texts) {
     SCOPED_TRACE(fmt::format("{}: {}", language, text));
     EXPECT_TRUE(fits);
     EXPECT_FALSE(std::regex_search(text, KEY_OR_PLACEHOLDER));
@@ -187,7 +187,7 @@ TEST_F(Languages, EveryObjectsNameInBothBubbles) {
       RunFrames(2);
       const Snapshot state = State();
       EXPECT_GE(std::ranges::count(state.texts, name, &Snapshot::Text::text), 2) << name;
-      for (const auto& [text, fits] : state.texts) EXPECT_TRUE(fits) << text;
+      for (const auto& text : state.texts) EXPECT_TRUE(text.fits) << text.text;
     }
     RunSeconds(2);
   });

@@ -1,11 +1,18 @@
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/input.h"
 #include "engine/ports/port.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/navigation/screen_container.h"
+#include "engine/ui/widgets/text.h"
 #include "playtest/commands.h"
 #include "playtest/reports.h"
 #include "support/journey.h"
+#include "ui/screens/root/ui_extension.h"
 
 namespace magpie {
 namespace {
@@ -34,6 +41,29 @@ TEST_F(PlaytestTool, PointsCountFromTheTopLeft) {
   Do("frames 1");
   ASSERT_EQ(Input::Current().Touches().size(), 1u);
   EXPECT_EQ(Input::Current().Touches()[0].position, Vec2(100, 1900));
+}
+
+TEST_F(PlaytestTool, GivesEachTextsBoxInWholePixelsFromTheTopLeft) {
+  WaitForScreen("screen_game_play");
+  RunSeconds(3);
+  Node& title = *UIExtension::Screens().Top()->GetNode().Find("txtLevelName");
+  const Rect world = title.LocalToWorld().Bounds(RectTransform::Of(title).LocalRect());
+  const Rect pixels = Camera::Main()->WorldToScreen().Bounds(world);
+  const auto texts = nlohmann::ordered_json::parse(Do("state"))["texts"];
+  const auto shown = std::ranges::find(texts, title.GetComponent<Text>()->GetText(), [](const auto& text) {
+    return text["text"].template get<std::string>();
+  });
+  ASSERT_NE(shown, texts.end());
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : shown->items()) {
+    keys.push_back(key);
+    if (key != "text" && key != "fits") EXPECT_TRUE(value.is_number_integer()) << key;
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"text", "fits", "x", "y", "w", "h"}));
+  EXPECT_NEAR((*shown)["x"].get<int>(), pixels.min.x, 1);
+  EXPECT_NEAR((*shown)["y"].get<int>(), 1920 - pixels.max.y, 1);
+  EXPECT_NEAR((*shown)["w"].get<int>(), pixels.Width(), 1);
+  EXPECT_NEAR((*shown)["h"].get<int>(), pixels.Height(), 1);
 }
 
 TEST_F(PlaytestTool, CountsTheAllocationsOfFramesAndNoOthers) {

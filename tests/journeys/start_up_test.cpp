@@ -11,7 +11,7 @@ TEST_F(StartUp, TheBarCountsEveryPercentOnce) {
   std::vector<int> shown;
   RunUntil([&] {
     const Snapshot state = State();
-    for (const auto& [text, fits] : state.texts) {
+    for (const auto& [text, fits, box] : state.texts) {
       if (text.ends_with('%') && (shown.empty() || shown.back() != std::stoi(text)))
         shown.push_back(std::stoi(text));
     }

@@ -41,7 +41,12 @@ Json Describe(const Snapshot::Button& button) {
 }
 
 Json Describe(const Snapshot::Text& text) {
-  return {{"text", text.text}, {"fits", text.fits}};
+  return {{"text", text.text},
+          {"fits", text.fits},
+          {"x", std::lround(text.box.min.x)},
+          {"y", std::lround(text.box.min.y)},
+          {"w", std::lround(text.box.Width())},
+          {"h", std::lround(text.box.Height())}};
 }
 
 Json Describe(const Snapshot::Target& target) {

@@ -15,8 +15,10 @@ void DescribeInterface(Snapshot& snapshot, const DrawList& drawn) {
   for (const auto& [button, point] : EventSystem::Current().PressableButtons()) {
     snapshot.buttons.push_back({.name = button->GetNode().Name(), .point = FlipY(point)});
   }
-  for (const auto& [text, fits] : drawn.Texts()) {
-    snapshot.texts.push_back({.text = std::string(text), .fits = fits});
+  for (const auto& [text, fits, box] : drawn.Texts()) {
+    const Vec2 topLeft = FlipY({box.min.x, box.max.y});
+    snapshot.texts.push_back(
+        {.text = std::string(text), .fits = fits, .box = {topLeft, topLeft + box.Size()}});
   }
 }
 

@@ -40,6 +40,8 @@ struct Snapshot {
     std::string text;
     // False when it overflows its box or lacks a glyph.
     bool fits = true;
+    // Its box; min is the top left.
+    Rect box;
   };
   // One that is not found yet.
   struct Target {

@@ -75,6 +75,8 @@ public:
     std::string_view text;
     // False when the text stands out of its box or lacks a glyph.
     bool fits = true;
+    // In screen pixels.
+    Rect box;
   };
 
   DrawList();

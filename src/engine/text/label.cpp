@@ -92,8 +92,9 @@ void Label::DrawLabel(DrawList& list, const Rect& box, const Affine& toScreen, C
   effects.outline *= _layout.Size() / _style.size;
   effects.shadow *= _layout.Size() / _style.size;
   PaintText(list, _shaped, _layout, toScreen * Affine{.origin = box.min}, color, effects);
-  if (list.IsInView(toScreen.Bounds(box))) {
-    list.NoteText({.text = _shaped.Plain(), .fits = _layout.Fits() && _shaped.HasEveryGlyph()});
+  if (const Rect screenBox = toScreen.Bounds(box); list.IsInView(screenBox)) {
+    list.NoteText(
+        {.text = _shaped.Plain(), .fits = _layout.Fits() && _shaped.HasEveryGlyph(), .box = screenBox});
   }
 }
 

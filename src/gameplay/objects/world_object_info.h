@@ -1,6 +1,9 @@
 // The pooled bubble over a found object: its picture, its name and how many of its kind are found. It has the
-// same size on screen at every zoom, keeps clear of the screen's sides, and returns itself to the pool.
+// same size on screen at every zoom and returns itself to the pool. From its first frame to its last it keeps
+// on screen, clear of the gameplay screen's controls and of the other bubbles that show at the same time.
 #pragma once
+
+#include <optional>
 
 #include "engine/core/task.h"
 #include "engine/core/tween.h"
@@ -18,8 +21,18 @@ public:
 
 private:
   void OnCreated() override;
+  void OnDisable() override;
   void SetDefault();
-  void KeepInView(const Rect& view, float scale) const;
+  void KeepInView(float scale) const;
+  // The height at which it rests, as near to the one asked for as the room allows.
+  float FindRoom(float rest, float drop) const;
+  // How far it may rise as it leaves.
+  float RoomToLeave() const;
+  // The world rectangle that it covers now and may still cover before it leaves.
+  Rect Extent() const;
+  Rect BoundsAt(Vec2 position) const;
+  // The frame and the tail as they are drawn now, from the node's position.
+  Rect Measure() const;
   Task<> Play();
   Task<> FadeIn();
   Task<> FadeOut();
@@ -34,6 +47,12 @@ private:
   WorldText* _textProgress = nullptr;
   // Where it rests.
   Vec2 _worldPosition{0};
+  // What the screen's controls left of the view when it was shown.
+  Rect _room;
+  // The frame and the tail with half a gap around them, from the node's position.
+  Rect _bounds;
+  // Where it goes as it leaves, once it does.
+  std::optional<Vec2> _leaveTo;
 };
 
 }  // namespace magpie

@@ -1,6 +1,9 @@
 #include "ui/screens/game_play/gameplay_frames.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/graphic.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "gameplay/tutorial/tutorial_manager.h"
@@ -24,6 +27,8 @@ constexpr GameplayFrames::Pose GameplayFrames::Pose::COLLAPSED{270, 275};
 namespace {
 
 constexpr float SLIDE_SECONDS = 0.5f;
+// The banner's height, in canvas units, which the screen leaves free even before its bottom frame is in.
+constexpr float BANNER_HEIGHT = 150;
 
 }  // namespace
 
@@ -57,6 +62,23 @@ void GameplayFrames::HighlightAnchorBottom(bool isHighlighted) {
   if (isHighlighted && !canvas)
     frame.AddComponent<Canvas>(SortingLayer::UI, TutorialManager::LIFTED_SORTING_ORDER);
   if (!isHighlighted && canvas) canvas->Destroy();
+}
+
+// Whatever the screen draws in the upper half of the view belongs to the top, the rest to the bottom.
+Rect GameplayFrames::SceneArea(const Rect& view) const {
+  Rect area = view;
+  area.min.y += GetNode().LocalToWorld().Vector({0, BANNER_HEIGHT}).y;
+  for (const Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) {
+    if (!graphic->IsActiveAndEnabled()) continue;
+    const Rect drawn = graphic->GetNode().LocalToWorld().Bounds(graphic->GetRect().LocalRect());
+    if (drawn.IsEmpty() || !drawn.Overlaps(view)) continue;
+    if (drawn.Center().y > view.Center().y) {
+      area.max.y = std::min(area.max.y, drawn.min.y);
+    } else {
+      area.min.y = std::max(area.min.y, drawn.max.y);
+    }
+  }
+  return area;
 }
 
 void GameplayFrames::OnCreated() {

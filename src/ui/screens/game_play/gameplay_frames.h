@@ -22,6 +22,10 @@ public:
   // Lifts the bottom frame above the tutorial's overlay, or puts it back.
   void HighlightAnchorBottom(bool isHighlighted);
 
+  // The part of the view, in world units, that the controls at the top and at the bottom leave to the scene,
+  // as they stand now. It is always clear of the advert banner's place.
+  Rect SceneArea(const Rect& view) const;
+
 private:
   struct Pose;
 
