@@ -72,7 +72,7 @@ TEST_F(EventSystemTest, BlockEndsPressesEvenWithinTheFrameOfAClick) {
   Up(1);
   EXPECT_THAT(events.PressableButtons(), IsEmpty());
   Down(B);
-  EXPECT_TRUE(events.IsPointerOverInterface());
+  EXPECT_TRUE(events.IsPointerOverInterface(0));
   block.reset();
   Up();
   EXPECT_THAT(clicks, ElementsAre("a"));
@@ -90,10 +90,47 @@ TEST_F(EventSystemTest, TapThatDestroysItsButtonStillBelongsToTheInterface) {
   Down(B, 1);
   Tap(A);
   Up(1);
-  EXPECT_TRUE(events.IsPointerOverInterface());
+  EXPECT_TRUE(events.IsPointerOverInterface(1));
   EXPECT_THAT(clicks, ElementsAre("a"));
   Tap(A);
-  EXPECT_FALSE(events.IsPointerOverInterface());
+  EXPECT_FALSE(events.IsPointerOverInterface(0));
+}
+
+// A thumb that holds the phone at a button must leave the other fingers to the scene.
+TEST_F(EventSystemTest, EachFingerIsOnTheInterfaceOnlyForItselfAfterItsFirstFrame) {
+  ShowButtons(TWO_BUTTONS);
+  const auto over = [&] {
+    std::vector<bool> fingers;
+    for (const int finger : {0, 1, 2}) fingers.push_back(events.IsPointerOverInterface(finger));
+    return fingers;
+  };
+  Down(A, 0);
+  EXPECT_THAT(over(), ElementsAre(true, true, true));
+  Down(NOWHERE, 1);
+  EXPECT_THAT(over(), ElementsAre(true, false, false));
+  // The thumb slides off its button and stays the interface's; the other finger slides onto one.
+  Move(NOWHERE + Vec2(0, 100), 0);
+  Move(B, 1);
+  EXPECT_THAT(over(), ElementsAre(true, true, false));
+  Down(NOWHERE, 2);
+  EXPECT_THAT(over(), ElementsAre(true, true, false));
+  Up(2);
+  EXPECT_THAT(over(), ElementsAre(true, true, false));
+  EXPECT_FALSE(events.IsPointerOverInterface(std::nullopt));
+
+  // A finger in its first frame on the interface claims the frame for all, also for one that lifts from the
+  // scene then.
+  Down(NOWHERE, 2);
+  Input::Current().QueueDown(3, RootCanvas::ToScreen().Point(A + Vec2(300, 0)));
+  Up(2);
+  EXPECT_THAT(over(), ElementsAre(true, true, true));
+  EXPECT_TRUE(events.IsPointerOverInterface(std::nullopt));
+  Run(1);
+  EXPECT_THAT(over(), ElementsAre(true, true, false));
+
+  for (const int finger : {0, 1, 3}) Up(finger);
+  EXPECT_THAT(over(), ElementsAre(false, false, false));
+  EXPECT_THAT(clicks, ElementsAre("b"));
 }
 
 TEST_F(EventSystemTest, WhatLiesAboveOrAroundAButtonDecidesWhetherItIsReached) {
@@ -120,7 +157,7 @@ TEST_F(EventSystemTest, WhatLiesAboveOrAroundAButtonDecidesWhetherItIsReached) {
     ShowButtons("<node>" + test.around + TWO_BUTTONS + "</node><node>" + test.above + "</node>");
     Tap(A);
     EXPECT_EQ(std::exchange(clicks, {}).size(), test.isClicked);
-    EXPECT_EQ(events.IsPointerOverInterface(), test.isStopped);
+    EXPECT_EQ(events.IsPointerOverInterface(0), test.isStopped);
     EXPECT_EQ(events.PressableButtons().size(), test.isClicked ? 2 : 0);
     canvas.DestroyChildren();
   }
