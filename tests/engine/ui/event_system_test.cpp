@@ -2,9 +2,12 @@
 
 #include "canvas_fixture.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/texture.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/pointer_trigger.h"
 #include "engine/ui/widgets/toggle.h"
@@ -159,6 +162,41 @@ TEST_F(EventSystemTest, WhatLiesAboveOrAroundAButtonDecidesWhetherItIsReached) {
     EXPECT_EQ(std::exchange(clicks, {}).size(), test.isClicked);
     EXPECT_EQ(events.IsPointerOverInterface(0), test.isStopped);
     EXPECT_EQ(events.PressableButtons().size(), test.isClicked ? 2 : 0);
+    canvas.DestroyChildren();
+  }
+}
+
+// A tap just under a button's lip belongs to what lies below it, however large the shadow's share.
+TEST_F(EventSystemTest, AButtonWithAPictureAnswersToWhatItDrawsButNeverToLessThanAFinger) {
+  Texture page(256, 256);
+  // Like the button pictures: a sliced face with a shadow of 6 pixels under it.
+  const Sprite shadowed{
+      .texture = &page, .uvTopRight{1, 1}, .size{112, 136}, .border{48, 54, 48, 66}, .faint{0, 0, 0, 6}};
+  // A small dot in the middle of much glow.
+  const Sprite glowing{.texture = &page, .uvTopRight{1, 1}, .size{100, 100}, .faint{40, 40, 40, 40}};
+  struct Case {
+    std::string size;
+    const Sprite* sprite;
+    Vec2 tap;
+    bool isClicked;
+  };
+  const Case cases[] = {
+      {"124 136", &shadowed, {0, -61}, true},   {"124 136", &shadowed, {0, -63}, false},
+      {"124 136", &shadowed, {61, 67}, true},   {"124 272", &shadowed, {0, -129}, true},
+      {"124 272", &shadowed, {0, -131}, false}, {"200", &glowing, {54, 54}, true},
+      {"200", &glowing, {56, 0}, false},        {"100", &glowing, {49, -49}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.size + " at " + ToString(test.tap));
+    ShowButtons("<node name='it' size='" + test.size + "'><Image/><Button/></node>");
+    Get<Image>("it").SetSprite(test.sprite);
+    Tap(test.tap);
+    EXPECT_EQ(std::exchange(clicks, {}).size(), test.isClicked);
+    EXPECT_EQ(EventSystem::IsOverInterface(RootCanvas::ToScreen().Point(test.tap)), test.isClicked);
+    const auto pressable = events.PressableButtons();
+    ASSERT_EQ(pressable.size(), 1);
+    Tap(RootCanvas::ToScreen().Inverse().Point(pressable[0].point));
+    EXPECT_EQ(std::exchange(clicks, {}).size(), 1);
     canvas.DestroyChildren();
   }
 }

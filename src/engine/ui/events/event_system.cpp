@@ -61,8 +61,8 @@ std::optional<Vec2> EventSystem::PointThatPresses(const Button& button) const {
   // The middle first; the others find a button that is partly covered.
   constexpr std::array SHARES{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
   if (!Accepts(&button)) return std::nullopt;
-  const Rect visible = CanvasState::Of(button.GetNode(), CanvasState::Purpose::HitTest)
-                           .VisiblePart(button.GetRect().LocalRect());
+  const CanvasState state = CanvasState::Of(button.GetNode(), CanvasState::Purpose::HitTest);
+  const Rect visible = state.VisiblePart(GraphicRaycaster::HitArea(button.GetRect(), state));
   if (visible.IsEmpty()) return std::nullopt;
   for (const float y : SHARES) {
     for (const float x : SHARES) {

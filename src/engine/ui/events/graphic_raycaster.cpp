@@ -5,7 +5,10 @@
 #include "engine/core/app_local.h"
 #include "engine/core/display.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/root_canvas.h"
 #include "engine/ui/canvas/ui_component.h"
+#include "engine/ui/events/pointer_handler.h"
+#include "engine/ui/widgets/image.h"
 
 namespace magpie {
 namespace {
@@ -17,9 +20,16 @@ struct Raycasters {
 bool StopsPointer(const RectTransform& rect, const CanvasState& state, Vec2 point) {
   if (!state.blocksRaycasts || !std::ranges::any_of(rect.Parts(), &UiComponent::IsRaycastTarget))
     return false;
-  const Rect local = rect.LocalRect();
-  const bool hasArea = !local.IsEmpty() && Cross(state.toScreen.xAxis, state.toScreen.yAxis) != 0;
-  return hasArea && local.Contains(state.toScreen.Inverse().Point(point));
+  if (rect.LocalRect().IsEmpty() || Cross(state.toScreen.xAxis, state.toScreen.yAxis) == 0) return false;
+  return GraphicRaycaster::HitArea(rect, state).Contains(state.toScreen.Inverse().Point(point));
+}
+
+// Grows the span evenly to at least that length, as far as the room allows.
+void Widen(float& min, float& max, float length, float roomMin, float roomMax) {
+  const float missing = length - (max - min);
+  if (missing <= 0) return;
+  min = std::max(roomMin, min - missing / 2);
+  max = std::min(roomMax, max + missing / 2);
 }
 
 Node* TopmostIn(Node& node, const RectTransform* rect, const CanvasState& state, Vec2 point) {
@@ -52,6 +62,20 @@ Node* GraphicRaycaster::Raycast(Vec2 screenPoint) {
     }
   }
   return topmost;
+}
+
+Rect GraphicRaycaster::HitArea(const RectTransform& rect, const CanvasState& state) {
+  const Rect whole = rect.LocalRect();
+  const Image* picture = rect.GetPart<Image>();
+  if (!rect.GetPart<PressHandler>() || !picture || !picture->IsRaycastTarget()) return whole;
+  // The size in units of this space that a finger needs.
+  const Affine canvas = RootCanvas::ToScreen();
+  const Vec2 minimum = MIN_BUTTON_SIZE * Vec2(Length(canvas.xAxis) / Length(state.toScreen.xAxis),
+                                              Length(canvas.yAxis) / Length(state.toScreen.yAxis));
+  Rect area = picture->SolidRect().Intersection(whole);
+  Widen(area.min.x, area.max.x, minimum.x, whole.min.x, whole.max.x);
+  Widen(area.min.y, area.max.y, minimum.y, whole.min.y, whole.max.y);
+  return area;
 }
 
 void GraphicRaycaster::OnCreated() {
