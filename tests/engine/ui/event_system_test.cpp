@@ -174,21 +174,34 @@ TEST_F(EventSystemTest, AButtonWithAPictureAnswersToWhatItDrawsButNeverToLessTha
       .texture = &page, .uvTopRight{1, 1}, .size{112, 136}, .border{48, 54, 48, 66}, .faint{0, 0, 0, 6}};
   // A small dot in the middle of much glow.
   const Sprite glowing{.texture = &page, .uvTopRight{1, 1}, .size{100, 100}, .faint{40, 40, 40, 40}};
+  // A disc with a shadow under it, shown at 116 of its 120 pixels: 110 across.
+  const Sprite round{.texture = &page, .uvTopRight{1, 1}, .size{120, 120}, .faint{3, 1, 3, 6}};
+  const std::string own = "<node name='it' size='$'><Image/><Button/></node>";
+  const std::string inside = "<node size='130'><Button/><node name='it' size='$'><Image/></node></node>";
+  const std::string besideMark =
+      "<node size='130'><Button/><node name='it' size='$'><Image/></node>"
+      "<node size='8'><Image color='#FFF'/></node></node>";
   struct Case {
+    const std::string& nodes;
     std::string size;
     const Sprite* sprite;
     Vec2 tap;
     bool isClicked;
   };
   const Case cases[] = {
-      {"124 136", &shadowed, {0, -61}, true},   {"124 136", &shadowed, {0, -63}, false},
-      {"124 136", &shadowed, {61, 67}, true},   {"124 272", &shadowed, {0, -129}, true},
-      {"124 272", &shadowed, {0, -131}, false}, {"200", &glowing, {54, 54}, true},
-      {"200", &glowing, {56, 0}, false},        {"100", &glowing, {49, -49}, true},
+      {own, "124 136", &shadowed, {0, -61}, true},   {own, "124 136", &shadowed, {0, -63}, false},
+      {own, "124 136", &shadowed, {61, 67}, true},   {own, "124 272", &shadowed, {0, -129}, true},
+      {own, "124 272", &shadowed, {0, -131}, false}, {own, "200", &glowing, {54, 54}, true},
+      {own, "200", &glowing, {56, 0}, false},        {own, "100", &glowing, {49, -49}, true},
+      {inside, "116", &round, {0, -52}, true},       {inside, "116", &round, {0, -54}, false},
+      {inside, "116", &round, {-54, 0}, true},       {inside, "116", &round, {56, 0}, false},
+      {inside, "60", &round, {54, 54}, true},        {besideMark, "116", &round, {0, -64}, true},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.size + " at " + ToString(test.tap));
-    ShowButtons("<node name='it' size='" + test.size + "'><Image/><Button/></node>");
+    std::string nodes = test.nodes;
+    nodes.replace(nodes.find('$'), 1, test.size);
+    SCOPED_TRACE(nodes + " at " + ToString(test.tap));
+    ShowButtons(nodes);
     Get<Image>("it").SetSprite(test.sprite);
     Tap(test.tap);
     EXPECT_EQ(std::exchange(clicks, {}).size(), test.isClicked);

@@ -24,12 +24,48 @@ bool StopsPointer(const RectTransform& rect, const CanvasState& state, Vec2 poin
   return GraphicRaycaster::HitArea(rect, state).Contains(state.toScreen.Inverse().Point(point));
 }
 
-// Grows the span evenly to at least that length, as far as the room allows.
+// Grows the span evenly to at least that length, and moves it as far as it has to, to keep it in the room
+// where there is room enough.
 void Widen(float& min, float& max, float length, float roomMin, float roomMax) {
   const float missing = length - (max - min);
   if (missing <= 0) return;
-  min = std::max(roomMin, min - missing / 2);
-  max = std::min(roomMax, max + missing / 2);
+  min -= missing / 2;
+  max += missing / 2;
+  const float shift = std::max(roomMin - min, 0.0f) - std::max(max - roomMax, 0.0f);
+  min = std::max(roomMin, min + shift);
+  max = std::min(roomMax, max + shift);
+}
+
+bool IsInButton(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    const RectTransform* rect = RectTransform::OfOrNull(*above);
+    if (rect && rect->GetPart<PressHandler>()) return true;
+  }
+  return false;
+}
+
+// Counts the graphics at or below the node, as far as two, and keeps the first.
+void CountGraphics(const Node& node, int& count, const Graphic*& first) {
+  if (const RectTransform* rect = RectTransform::OfOrNull(node)) {
+    for (const UiComponent* part : rect->Parts()) {
+      if (const auto* graphic = dynamic_cast<const Graphic*>(part); graphic && count++ == 0) first = graphic;
+    }
+  }
+  for (const auto& child : node.Children()) {
+    if (count > 1) return;
+    if (child->IsActiveSelf()) CountGraphics(*child, count, first);
+  }
+}
+
+// The picture that shows a button: the image on its own node, or else the only thing that it draws where
+// that is an image.
+const Image* PictureOf(const RectTransform& button) {
+  if (const Image* own = button.GetPart<Image>()) return own->IsRaycastTarget() ? own : nullptr;
+  int count = 0;
+  const Graphic* first = nullptr;
+  CountGraphics(button.GetNode(), count, first);
+  const auto* image = count == 1 ? dynamic_cast<const Image*>(first) : nullptr;
+  return image && image->GetSprite() ? image : nullptr;
 }
 
 Node* TopmostIn(Node& node, const RectTransform* rect, const CanvasState& state, Vec2 point) {
@@ -66,13 +102,23 @@ Node* GraphicRaycaster::Raycast(Vec2 screenPoint) {
 
 Rect GraphicRaycaster::HitArea(const RectTransform& rect, const CanvasState& state) {
   const Rect whole = rect.LocalRect();
-  const Image* picture = rect.GetPart<Image>();
-  if (!rect.GetPart<PressHandler>() || !picture || !picture->IsRaycastTarget()) return whole;
+  if (!rect.GetPart<PressHandler>()) {
+    // A picture in a button stops pointers only where it is more than faint.
+    const Image* image = rect.GetPart<Image>();
+    const bool isPicture = image && image->IsRaycastTarget() && !rect.GetPart<PointerHandler>();
+    return isPicture && IsInButton(rect.GetNode()) ? image->SolidRect() : whole;
+  }
+  const Image* picture = PictureOf(rect);
+  if (!picture) return whole;
+  Rect area = picture->SolidRect();
+  if (const Node& node = picture->GetNode(); &node != &rect.GetNode())
+    area = (rect.GetNode().LocalToWorld().Inverse() * node.LocalToWorld()).Bounds(area);
+  area = area.Intersection(whole);
+  if (area.IsEmpty()) return whole;
   // The size in units of this space that a finger needs.
   const Affine canvas = RootCanvas::ToScreen();
   const Vec2 minimum = MIN_BUTTON_SIZE * Vec2(Length(canvas.xAxis) / Length(state.toScreen.xAxis),
                                               Length(canvas.yAxis) / Length(state.toScreen.yAxis));
-  Rect area = picture->SolidRect().Intersection(whole);
   Widen(area.min.x, area.max.x, minimum.x, whole.min.x, whole.max.x);
   Widen(area.min.y, area.max.y, minimum.y, whole.min.y, whole.max.y);
   return area;
