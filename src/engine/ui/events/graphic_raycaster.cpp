@@ -21,7 +21,9 @@ bool StopsPointer(const RectTransform& rect, const CanvasState& state, Vec2 poin
   if (!state.blocksRaycasts || !std::ranges::any_of(rect.Parts(), &UiComponent::IsRaycastTarget))
     return false;
   if (rect.LocalRect().IsEmpty() || Cross(state.toScreen.xAxis, state.toScreen.yAxis) == 0) return false;
-  return GraphicRaycaster::HitArea(rect, state).Contains(state.toScreen.Inverse().Point(point));
+  // The area lies within the rectangle, and takes longer to find.
+  const Vec2 local = state.toScreen.Inverse().Point(point);
+  return rect.LocalRect().Contains(local) && GraphicRaycaster::HitArea(rect, state).Contains(local);
 }
 
 // Grows the span evenly to at least that length, and moves it as far as it has to, to keep it in the room

@@ -18,7 +18,7 @@ public:
   static Node* Raycast(Vec2 screenPoint);
   // Where the element stops pointers, in its own space: its rectangle, but for a button that shows a picture
   // (on its own node, or as all that it draws) what the picture draws without its faint shadow, and for a
-  // picture in a button the same.
+  // picture in a button the same. It lies within the rectangle.
   static Rect HitArea(const RectTransform& rect, const CanvasState& state);
 
 private:
