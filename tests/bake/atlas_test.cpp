@@ -41,6 +41,19 @@ TEST_F(AtlasTest, TheGameReadsBackWhatTheRootSays) {
   EXPECT_EQ(card.border.right, 6);
 }
 
+TEST_F(AtlasTest, TheGameLearnsWhereAPictureIsOnlyFaint) {
+  Put("art/ui/button.svg",
+      R"(<svg width="40" height="30"><rect x="2" y="4" width="38" height="26" opacity="0.2"/>
+                                                          <rect x="3" width="34" height="24"/></svg>)");
+  Put("art/ui/mist.svg", R"(<svg width="10" height="10"><rect width="10" height="10" opacity="0.4"/></svg>)");
+  ASSERT_EQ(Faults(), "");
+  const auto atlas = Decode();
+  const Sprite::Border button = atlas->GetSprite("button")->faint;
+  EXPECT_EQ(std::tuple(button.left, button.top, button.right, button.bottom), std::tuple(3, 0, 3, 6));
+  const Sprite::Border mist = atlas->GetSprite("mist")->faint;
+  EXPECT_EQ(std::tuple(mist.left, mist.top, mist.right, mist.bottom), std::tuple(0, 0, 0, 0));
+}
+
 TEST_F(AtlasTest, EveryLevelContinuesThePicturesEdgesWhateverTheThreads) {
   Put("art/ui/dot.svg", R"(<svg width="4" height="4"/>)");
   Put("art/ui/flag.svg", R"(<svg width="37" height="5"><path d="M0 0H16V5H0Z" fill="#F00"/>

@@ -125,8 +125,7 @@ TEST_F(CameraJourney, AShakyTapFindsAndALongOneDoesNot) {
 }
 
 TEST_F(CameraJourney, AMissIsMarkedForItsFramesAndOtherTapsThatFindNothingAreNot) {
-  const Vec2 spot = EmptySpot();
-  game->Tap(spot);
+  game->Tap(playtest::FlipY(EmptySpot()));
   RunUntil([] { return MissMarksShown() == 1; }, 30);
   int frames = 0;
   for (; MissMarksShown() == 1 && frames < 60; ++frames) RunFrames(1);
@@ -142,7 +141,7 @@ TEST_F(CameraJourney, AMissIsMarkedForItsFramesAndOtherTapsThatFindNothingAreNot
   auto& input = SingleBehaviour::Of<InputController>();
   const Camera& camera = SingleBehaviour::Of<UIManager>().Camera();
   const auto tapAt = [&](Vec2 point, bool isDoubleClick, bool isLongTap) {
-    input.OnInputClick(point, isDoubleClick, isLongTap);
+    input.OnInputClick(point, isDoubleClick, isLongTap, /*finger=*/0);
     RunFrames(30);
   };
 
@@ -165,9 +164,49 @@ TEST_F(CameraJourney, AMissIsMarkedForItsFramesAndOtherTapsThatFindNothingAreNot
   auto& focus = SingleBehaviour::Of<InputManager>().FocusCameraOnItem();
   focus.transitionDuration = 1;
   focus.FocusCameraOnTarget(State().camera.position + Vec2(0, 1));
-  input.OnInputClick(EmptySpot(), false, false);
+  input.OnInputClick(EmptySpot(), false, false, /*finger=*/0);
   RunFrames(2);
   EXPECT_EQ(MissMarksShown(), 0);
+}
+
+// A thumb that holds the phone on the title or on the list of targets.
+TEST_F(CameraJourney, AThumbOnTheInterfaceLeavesTapsDragsAndPinchesToTheOtherFingers) {
+  constexpr int THUMB = 7;
+  for (const Vec2 rest : {Vec2(540, 92), Vec2(428, 1683)}) {
+    SCOPED_TRACE(ToString(rest));
+    const Vec2 target = ClearTarget();
+    const int remaining = Level().remaining;
+    ASSERT_TRUE(EventSystem::IsOverInterface(playtest::FlipY(rest)));
+    game->Down(THUMB, rest);
+    RunFrames(10);
+
+    game->Tap(target);
+    RunFrames(30);
+    EXPECT_EQ(Level().remaining, remaining - 1);
+    game->Tap(playtest::FlipY(EmptySpot()));
+    RunUntil([] { return MissMarksShown() == 1; }, 30);
+
+    // Back and forth, so that the edges of the open areas stay away.
+    const Vec2 from = rest.y < MIDDLE.y ? Vec2(400, 700) : Vec2(560, 1000);
+    const Vec2 to = rest.y < MIDDLE.y ? Vec2(560, 1000) : Vec2(400, 700);
+    const Vec2 held = WorldAt(from);
+    game->Drag(from, to);
+    RunSeconds(1);
+    EXPECT_LT(Distance(WorldAt(to), held), 0.01);
+    const float zoom = State().camera.zoom;
+    game->Pinch(to, 200, 300);
+    EXPECT_NEAR(State().camera.zoom, zoom * 2 / 3, 0.01);
+
+    // The thumb itself slides off onto the scene, which stays where it is.
+    const Vec2 still = State().camera.position;
+    for (int frame = 1; frame <= 20; ++frame) {
+      game->Move(THUMB, Lerp(rest, MIDDLE, frame / 20.0f));
+      RunFrames(1);
+    }
+    game->Up(THUMB);
+    RunSeconds(1);
+    EXPECT_EQ(State().camera.position, still);
+  }
 }
 
 TEST_F(CameraJourney, AFocusGlidesOnceAndAtOnceWithoutTime) {

@@ -3,6 +3,8 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/navigation/screen_container.h"
 #include "foundation/constants/level_type.h"
 #include "foundation/instances/single_behaviour.h"
@@ -12,6 +14,7 @@
 #include "gameplay/camera/input_manager.h"
 #include "gameplay/camera/touch_camera.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/objects/level_object.h"
 #include "gameplay/objects/world_object_info.h"
 #include "support/home_journey.h"
 #include "ui/screens/flights/flying_item.h"
@@ -103,6 +106,42 @@ TEST_F(GameplayScreenJourney, EachModeShowsItsOwnParts) {
     EXPECT_EQ(CountShown("starView", "on"), mode.stars);
     for (const auto& text : State().texts) EXPECT_TRUE(text.fits) << text.text;
   }
+}
+
+// Its picture has a shadow under the lip, over the scene.
+TEST_F(GameplayScreenJourney, TheShopButtonAnswersToItsPictureAndNotToItsShadow) {
+  Play(LevelType::CLASSIC, STORY_LEVEL);
+  const Node& shop = *Hud().Find("btnShop");
+  const Rect bounds = CanvasState::Of(shop, CanvasState::Purpose::HitTest)
+                          .toScreen.Bounds(RectTransform::OfOrNull(shop)->LocalRect());
+  game->Tap(playtest::FlipY({bounds.Center().x, bounds.min.y + 3}));
+  RunSeconds(1);
+  EXPECT_FALSE(HasDialog("modal_shop"));
+  game->Tap(playtest::FlipY({bounds.Center().x, bounds.min.y + 9}));
+  WaitForDialog("modal_shop");
+}
+
+// A target a fraction of a pixel under the shop button is reported at a point on the button.
+TEST_F(GameplayScreenJourney, ATargetIsClearOnlyWhereATapAtItsReportedPointReachesTheScene) {
+  Play(LevelType::CLASSIC, STORY_LEVEL);
+  const Node& shop = *Hud().Find("btnShop");
+  const CanvasState state = CanvasState::Of(shop, CanvasState::Purpose::HitTest);
+  const Rect area = state.toScreen.Bounds(GraphicRaycaster::HitArea(*RectTransform::OfOrNull(shop), state));
+  const Vec2 underneath{area.Center().x + 0.3f, area.min.y - 0.4f};
+
+  const LevelObject& object = *Manager().GetNode().GetComponentsInChildren<LevelObject>().front();
+  Node& camera = Camera::Main()->GetNode();
+  const Affine toScreen = Camera::Main()->WorldToScreen();
+  camera.SetPosition(camera.Position() +
+                     toScreen.Inverse().Vector(toScreen.Point(object.TapPosition()) - underneath));
+  ASSERT_LT(Distance(Camera::Main()->WorldToScreenPoint(object.TapPosition()), underneath), 0.01f);
+
+  const auto targets = State().targets;
+  const auto target = std::ranges::find(targets, object.IdOnMap(), &Snapshot::Target::idOnMap);
+  ASSERT_NE(target, targets.end());
+  EXPECT_EQ(target->point, playtest::FlipY({std::round(underneath.x), std::round(underneath.y)}));
+  EXPECT_TRUE(EventSystem::IsOverInterface(playtest::FlipY(target->point)));
+  EXPECT_FALSE(target->clear);
 }
 
 TEST_F(GameplayScreenJourney, TheBubbleOfAFindAtTheSideStaysOnScreen) {

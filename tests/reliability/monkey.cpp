@@ -6,11 +6,16 @@
 #include <fmt/format.h>
 
 #include "engine/core/frame_time.h"
+#include "engine/ui/canvas/canvas_state.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/navigation/screen_container.h"
 #include "foundation/constants/level_type.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/player.h"
 #include "ui/screens/root/constant_ui.h"
+#include "ui/screens/root/ui_extension.h"
 
 namespace magpie {
 namespace {
@@ -18,6 +23,8 @@ namespace {
 constexpr int DEEDS_A_MOOD = 25;
 // Fingers below this number tap; these and the next stay down from one deed to another.
 constexpr int FIRST_STRAY_FINGER = 2;
+// Beyond the stray fingers.
+constexpr int THUMB = FIRST_STRAY_FINGER + 3;
 constexpr int LEVELS_OF_EVERY_TYPE = 5;
 constexpr int DAY = 24 * 60 * 60;
 constexpr std::array CLOCK_JUMPS{1, 20, 61, 200, 3600, DAY, 8 * DAY, 4000 * DAY};
@@ -54,6 +61,7 @@ int Monkey::Play(playtest::Driver& driver, int frames) {
   const int64_t start = FrameTime::Frame();
   while (FrameTime::Frame() - start < frames) Act();
   for (const int finger : std::exchange(_strayFingers, {})) Do(fmt::format("up {}", finger));
+  if (std::exchange(_isThumbDown, false)) Do(fmt::format("up {}", THUMB));
   Resize(_usualSize);
   Do("frames 2");
   return static_cast<int>(FrameTime::Frame() - start);
@@ -70,13 +78,14 @@ void Monkey::Act() {
     // By mood.
     std::array<int, 3> weights;
   };
-  constexpr std::array<Deed, 12> DEEDS{{
+  constexpr std::array<Deed, 13> DEEDS{{
       {&Monkey::Tap, {30, 40, 4}},
       {&Monkey::TapTwice, {15, 4, 1}},
       {&Monkey::TapTwoAtOnce, {15, 4, 1}},
       {&Monkey::TapAnywhere, {10, 3, 1}},
       {&Monkey::Stroke, {6, 8, 1}},
       {&Monkey::MoveStrayFinger, {8, 2, 1}},
+      {&Monkey::RestThumb, {4, 3, 3}},
       {&Monkey::Type, {1, 1, 0}},
       {&Monkey::Wait, {4, 20, 2}},
       {&Monkey::PlayWell, {4, 8, 90}},
@@ -198,6 +207,26 @@ void Monkey::MoveStrayFinger() {
     _strayFingers.erase(finger);
     Do(fmt::format("up {}", finger));
   }
+}
+
+// Down on the title or on the list of targets, and up again the next time, with other deeds in between.
+void Monkey::RestThumb() {
+  if (std::exchange(_isThumbDown, false)) return Do(fmt::format("up {}", THUMB));
+  if (_state.screen != ConstantUI::SCREEN_GAME_PLAY) return;
+  std::vector<Vec2> rests;
+  for (const Snapshot::Button& button : _state.buttons) {
+    if (button.name == "btnSelect") rests.push_back(button.point);
+  }
+  const Node* title = UIExtension::Screens().Top()->GetNode().Find("title");
+  if (const RectTransform* rect = title ? RectTransform::OfOrNull(*title) : nullptr) {
+    const Vec2 middle =
+        CanvasState::Of(*title, CanvasState::Purpose::HitTest).toScreen.Point(rect->LocalRect().Center());
+    if (EventSystem::IsOverInterface(middle)) rests.push_back(playtest::FlipY(middle));
+  }
+  if (rests.empty()) return;
+  _isThumbDown = true;
+  ++_visits["thumb on the interface"];
+  Do(fmt::format("down {} {}", THUMB, Words(_dice.Pick(rests))));
 }
 
 void Monkey::Type() {

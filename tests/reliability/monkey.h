@@ -1,7 +1,7 @@
 // Plays as nobody would: it presses whatever can be pressed, twice and two at a time, leaves fingers on the
-// glass, and meddles with the window and the device's focus, network, adverts and clock. It prefers the
-// buttons that it has pressed least, and now and then plays well, so that it also gets behind the wins. Each
-// deed goes into the log.
+// glass, rests a thumb on the title or the list of targets while it plays on, and meddles with the window and
+// the device's focus, network, adverts and clock. It prefers the buttons that it has pressed least, and now
+// and then plays well, so that it also gets behind the wins. Each deed goes into the log.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +26,8 @@ public:
   // Whether the game is meant to write this line to the error log, after something that the monkey does.
   static bool IsProvoked(std::string_view errorLine);
 
-  // How often it has pressed each button, as "<screen or dialog>/<button>", and played well in each level
-  // type.
+  // How often it has pressed each button, as "<screen or dialog>/<button>", played well in each level type,
+  // and rested its thumb on the interface.
   const std::map<std::string, int>& Visits() const { return _visits; }
 
 private:
@@ -48,6 +48,7 @@ private:
   void TapAnywhere();
   void Stroke();
   void MoveStrayFinger();
+  void RestThumb();
   void Type();
   void Wait();
   void PlayWell();
@@ -59,6 +60,7 @@ private:
   Dice _dice;
   std::map<std::string, int> _visits;
   std::set<int> _strayFingers;
+  bool _isThumbDown = false;
   Mood _mood = Mood::Curious;
   // How far the clock has been moved from the true time, in seconds.
   std::int64_t _clockError = 0;

@@ -1,6 +1,7 @@
 #include "playtest/game_hooks.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/scene/camera.h"
@@ -55,7 +56,9 @@ void DescribeLevel(const LevelManager& manager, Snapshot& snapshot) {
 
   for (const LevelObject* object : manager.GetNode().GetComponentsInChildren<LevelObject>()) {
     if (!object->IsTargetObject() || object->IsCollected()) continue;
-    const Vec2 point = Camera::Main()->WorldToScreenPoint(object->TapPosition());
+    // In whole pixels, as reported, so that `clear` tells of the very pixel that a tap there presses.
+    const Vec2 exact = FlipY(Camera::Main()->WorldToScreenPoint(object->TapPosition()));
+    const Vec2 point = FlipY({std::round(exact.x), std::round(exact.y)});
     snapshot.targets.push_back({.idOnMap = object->IdOnMap(),
                                 .point = FlipY(point),
                                 .selectable = object->IsSelectable(),

@@ -46,6 +46,13 @@ Sprite ReadSprite(const Attributes& attributes, const Texture& texture) {
   if (sprite.pixelsPerUnit <= 0) attributes.Reject("ppu");
   const std::vector<float> border = GetFour(attributes, "border");
   sprite.border = {border[0], border[1], border[2], border[3]};
+  if (attributes.Has("faint")) {
+    const std::vector<float> faint = GetFour(attributes, "faint");
+    if (std::ranges::min(faint) < 0 || faint[0] + faint[2] >= sprite.size.x ||
+        faint[1] + faint[3] >= sprite.size.y)
+      attributes.Reject("faint");
+    sprite.faint = {faint[0], faint[1], faint[2], faint[3]};
+  }
 
   const std::vector<float> outline = attributes.GetFloats("outline");
   if (outline.size() % 2 != 0) attributes.Reject("outline");

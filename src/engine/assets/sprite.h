@@ -32,6 +32,8 @@ struct Sprite {
   // A convex polygon around all that is not transparent, in the same shares. Empty means the whole picture.
   std::vector<Vec2> outline;
   Border border;
+  // The margins, in pixels, in which the picture is at most half opaque, such as a shadow under it.
+  Border faint;
 
   Vec2 Uv(Vec2 share) const { return uvBottomLeft + (uvTopRight - uvBottomLeft) * share; }
   // In scene units around the pivot.

@@ -28,22 +28,29 @@ constexpr float NATURAL_ZOOM = 10;
 void InputController::OnEnable() {
   _camera = SingleBehaviour::Of<UIManager>().Camera();
   _onClick = SingleBehaviour::Of<InputManager>().TouchInputController().OnInputClick.Subscribe(
-      [this](Vec2 position, bool isDoubleClick, bool isLongTap) {
-        if (!_isDisableInput) OnInputClick(position, isDoubleClick, isLongTap);
+      [this](Vec2 position, bool isDoubleClick, bool isLongTap, int64_t finger) {
+        if (!_isDisableInput) OnInputClick(position, isDoubleClick, isLongTap, finger);
       });
 }
 
-void InputController::OnInputClick(Vec2 clickScreenPosition, bool isDoubleClick, bool isLongTap) {
+void InputController::OnInputClick(Vec2 clickScreenPosition, bool isDoubleClick, bool isLongTap,
+                                   int64_t finger) {
   if (isDoubleClick || isLongTap || FocusCameraOnItem::IsTransitionStarted() || _isPressing ||
-      EventSystem::Current().IsPointerOverInterface()) {
+      EventSystem::Current().IsPointerOverInterface(finger)) {
     return;
   }
   _isPressing = true;
+  _tapFinger = finger;
   Guarded([&] {
     if (!SelectTargetAt(ScreenToWorldPoint(clickScreenPosition)))
       OnClickError(clickScreenPosition.x, clickScreenPosition.y);
   });
+  _tapFinger.reset();
   _isPressing = false;
+}
+
+bool InputController::IsPointerOverInterface() const {
+  return EventSystem::Current().IsPointerOverInterface(_tapFinger);
 }
 
 bool InputController::SelectTargetAt(Vec2 worldPoint) const {
@@ -59,7 +66,7 @@ bool InputController::SelectTargetAt(Vec2 worldPoint) const {
 }
 
 void InputController::OnClickError(float x, float y) {
-  if (EventSystem::Current().IsPointerOverInterface()) return;
+  if (IsPointerOverInterface()) return;
   SingleBehaviour::Of<AudioManager>().PlayVibrate(MISS_VIBRATION_MS);
   SpawnTouch("touch_error", ScreenToWorldPoint({x, y}), MISS_FRAMES).Forget();
 }

@@ -69,7 +69,7 @@ void TouchInputController::Click(const Finger& finger) {
   const bool isDouble = _lastTap && now - _lastTap->frame <= DOUBLE_TAP_FRAMES &&
                         Distance(_lastTap->position, finger.start) <= ToPixels(DOUBLE_TAP_SLOP);
   _lastTap = isDouble ? std::nullopt : std::optional(Tap{finger.start, now});
-  OnInputClick.Invoke(finger.start, isDouble, now - finger.downFrame > LONG_TAP_FRAMES);
+  OnInputClick.Invoke(finger.start, isDouble, now - finger.downFrame > LONG_TAP_FRAMES, finger.id);
 }
 
 void TouchInputController::StartGesture() {

@@ -15,8 +15,9 @@ struct Touch;
 
 class TouchInputController final : public Component {
 public:
-  // The position, whether it repeats a tap just made at the same spot, and whether it was held for long.
-  Event<Vec2, bool, bool> OnInputClick;
+  // The position, whether it repeats a tap just made at the same spot, whether it was held for long, and the
+  // finger that made it.
+  Event<Vec2, bool, bool, int64_t> OnInputClick;
   Event<> OnFingerDown;
 
   // Where the finger came down, or where it was when the other finger of a pinch lifted.

@@ -2,9 +2,12 @@
 
 #include "canvas_fixture.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/texture.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/pointer_trigger.h"
 #include "engine/ui/widgets/toggle.h"
@@ -72,7 +75,7 @@ TEST_F(EventSystemTest, BlockEndsPressesEvenWithinTheFrameOfAClick) {
   Up(1);
   EXPECT_THAT(events.PressableButtons(), IsEmpty());
   Down(B);
-  EXPECT_TRUE(events.IsPointerOverInterface());
+  EXPECT_TRUE(events.IsPointerOverInterface(0));
   block.reset();
   Up();
   EXPECT_THAT(clicks, ElementsAre("a"));
@@ -90,10 +93,47 @@ TEST_F(EventSystemTest, TapThatDestroysItsButtonStillBelongsToTheInterface) {
   Down(B, 1);
   Tap(A);
   Up(1);
-  EXPECT_TRUE(events.IsPointerOverInterface());
+  EXPECT_TRUE(events.IsPointerOverInterface(1));
   EXPECT_THAT(clicks, ElementsAre("a"));
   Tap(A);
-  EXPECT_FALSE(events.IsPointerOverInterface());
+  EXPECT_FALSE(events.IsPointerOverInterface(0));
+}
+
+// A thumb that holds the phone at a button must leave the other fingers to the scene.
+TEST_F(EventSystemTest, EachFingerIsOnTheInterfaceOnlyForItselfAfterItsFirstFrame) {
+  ShowButtons(TWO_BUTTONS);
+  const auto over = [&] {
+    std::vector<bool> fingers;
+    for (const int finger : {0, 1, 2}) fingers.push_back(events.IsPointerOverInterface(finger));
+    return fingers;
+  };
+  Down(A, 0);
+  EXPECT_THAT(over(), ElementsAre(true, true, true));
+  Down(NOWHERE, 1);
+  EXPECT_THAT(over(), ElementsAre(true, false, false));
+  // The thumb slides off its button and stays the interface's; the other finger slides onto one.
+  Move(NOWHERE + Vec2(0, 100), 0);
+  Move(B, 1);
+  EXPECT_THAT(over(), ElementsAre(true, true, false));
+  Down(NOWHERE, 2);
+  EXPECT_THAT(over(), ElementsAre(true, true, false));
+  Up(2);
+  EXPECT_THAT(over(), ElementsAre(true, true, false));
+  EXPECT_FALSE(events.IsPointerOverInterface(std::nullopt));
+
+  // A finger in its first frame on the interface claims the frame for all, also for one that lifts from the
+  // scene then.
+  Down(NOWHERE, 2);
+  Input::Current().QueueDown(3, RootCanvas::ToScreen().Point(A + Vec2(300, 0)));
+  Up(2);
+  EXPECT_THAT(over(), ElementsAre(true, true, true));
+  EXPECT_TRUE(events.IsPointerOverInterface(std::nullopt));
+  Run(1);
+  EXPECT_THAT(over(), ElementsAre(true, true, false));
+
+  for (const int finger : {0, 1, 3}) Up(finger);
+  EXPECT_THAT(over(), ElementsAre(false, false, false));
+  EXPECT_THAT(clicks, ElementsAre("b"));
 }
 
 TEST_F(EventSystemTest, WhatLiesAboveOrAroundAButtonDecidesWhetherItIsReached) {
@@ -120,8 +160,56 @@ TEST_F(EventSystemTest, WhatLiesAboveOrAroundAButtonDecidesWhetherItIsReached) {
     ShowButtons("<node>" + test.around + TWO_BUTTONS + "</node><node>" + test.above + "</node>");
     Tap(A);
     EXPECT_EQ(std::exchange(clicks, {}).size(), test.isClicked);
-    EXPECT_EQ(events.IsPointerOverInterface(), test.isStopped);
+    EXPECT_EQ(events.IsPointerOverInterface(0), test.isStopped);
     EXPECT_EQ(events.PressableButtons().size(), test.isClicked ? 2 : 0);
+    canvas.DestroyChildren();
+  }
+}
+
+// A tap just under a button's lip belongs to what lies below it, however large the shadow's share.
+TEST_F(EventSystemTest, AButtonWithAPictureAnswersToWhatItDrawsButNeverToLessThanAFinger) {
+  Texture page(256, 256);
+  // Like the button pictures: a sliced face with a shadow of 6 pixels under it.
+  const Sprite shadowed{
+      .texture = &page, .uvTopRight{1, 1}, .size{112, 136}, .border{48, 54, 48, 66}, .faint{0, 0, 0, 6}};
+  // A small dot in the middle of much glow.
+  const Sprite glowing{.texture = &page, .uvTopRight{1, 1}, .size{100, 100}, .faint{40, 40, 40, 40}};
+  // A disc with a shadow under it, shown at 116 of its 120 pixels: 110 across.
+  const Sprite round{.texture = &page, .uvTopRight{1, 1}, .size{120, 120}, .faint{3, 1, 3, 6}};
+  const std::string own = "<node name='it' size='$'><Image/><Button/></node>";
+  const std::string inside = "<node size='130'><Button/><node name='it' size='$'><Image/></node></node>";
+  const std::string besideMark =
+      "<node size='130'><Button/><node name='it' size='$'><Image/></node>"
+      "<node size='8'><Image color='#FFF'/></node></node>";
+  struct Case {
+    const std::string& nodes;
+    std::string size;
+    const Sprite* sprite;
+    Vec2 tap;
+    bool isClicked;
+  };
+  const Case cases[] = {
+      {own, "124 136", &shadowed, {0, -61}, true},   {own, "124 136", &shadowed, {0, -63}, false},
+      {own, "124 136", &shadowed, {61, 67}, true},   {own, "124 272", &shadowed, {0, -129}, true},
+      {own, "124 272", &shadowed, {0, -131}, false}, {own, "200", &glowing, {54, 54}, true},
+      {own, "200", &glowing, {56, 0}, false},        {own, "100", &glowing, {49, -49}, true},
+      {inside, "116", &round, {0, -52}, true},       {inside, "116", &round, {0, -54}, false},
+      {inside, "116", &round, {-54, 0}, true},       {inside, "116", &round, {56, 0}, false},
+      {inside, "60", &round, {54, 54}, true},        {besideMark, "116", &round, {0, -64}, true},
+  };
+  for (const Case& test : cases) {
+    std::string nodes = test.nodes;
+    nodes.replace(nodes.find('$'), 1, test.size);
+    SCOPED_TRACE(nodes + " at " + ToString(test.tap));
+    ShowButtons(nodes);
+    Get<Image>("it").SetSprite(test.sprite);
+    Tap(test.tap);
+    EXPECT_EQ(std::exchange(clicks, {}).size(), test.isClicked);
+    EXPECT_EQ(EventSystem::IsOverInterface(RootCanvas::ToScreen().Point(test.tap)), test.isClicked);
+    const auto pressable = events.PressableButtons();
+    ASSERT_EQ(pressable.size(), 1);
+    Tap(RootCanvas::ToScreen().Inverse().Point(pressable[0].point));
+    EXPECT_EQ(std::exchange(clicks, {}).size(), 1);
     canvas.DestroyChildren();
   }
 }

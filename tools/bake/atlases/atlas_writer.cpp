@@ -26,6 +26,25 @@ void Validate(std::string_view key, const std::vector<AtlasSprite>& sprites) {
   }
 }
 
+// How far in from each side the picture is at most half opaque, in pixels: its shadow and its soft edges. A
+// picture that is faint all over has none.
+Sprite::Border FaintMargins(const Bitmap& bitmap, const PixelRect& shown) {
+  constexpr int HALF_OPAQUE = 128;
+  int left = shown.Right(), top = shown.Bottom(), right = shown.x - 1, bottom = shown.y - 1;
+  for (int y = shown.y; y < shown.Bottom(); ++y) {
+    for (int x = shown.x; x < shown.Right(); ++x) {
+      if (bitmap.Alpha(x, y) < HALF_OPAQUE) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < left) return {};
+  return {static_cast<float>(left - shown.x), static_cast<float>(top - shown.y),
+          static_cast<float>(shown.Right() - 1 - right), static_cast<float>(shown.Bottom() - 1 - bottom)};
+}
+
 void Describe(const AtlasSprite& sprite, pugi::xml_node element) {
   const auto [left, top, right, bottom] = sprite.border;
   const PixelRect shown = sprite.Shown();
@@ -34,6 +53,9 @@ void Describe(const AtlasSprite& sprite, pugi::xml_node element) {
   SetAttribute(element, "pivot", fmt::format("{} {}", sprite.pivot.x, sprite.pivot.y));
   SetAttribute(element, "ppu", fmt::to_string(sprite.pixelsPerUnit));
   SetAttribute(element, "border", fmt::format("{} {} {} {}", left, top, right, bottom));
+  const Sprite::Border faint = FaintMargins(sprite.bitmap, shown);
+  SetAttribute(element, "faint",
+               fmt::format("{} {} {} {}", faint.left, faint.top, faint.right, faint.bottom));
 
   std::vector<float> outline;
   for (const Vec2 point : TightOutline(sprite.bitmap.Cropped(shown))) {

@@ -33,8 +33,9 @@ EventSystem& EventSystem::Current() {
   return AppLocal<EventSystem>();
 }
 
-bool EventSystem::IsPointerOverInterface() const {
-  return _isPointerOverInterface;
+bool EventSystem::IsPointerOverInterface(std::optional<int64_t> finger) const {
+  return _isNewFingerOverInterface ||
+         (finger && std::ranges::find(_fingersOverInterface, *finger) != _fingersOverInterface.end());
 }
 
 bool EventSystem::IsOverInterface(Vec2 point) {
@@ -60,8 +61,8 @@ std::optional<Vec2> EventSystem::PointThatPresses(const Button& button) const {
   // The middle first; the others find a button that is partly covered.
   constexpr std::array SHARES{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
   if (!Accepts(&button)) return std::nullopt;
-  const Rect visible = CanvasState::Of(button.GetNode(), CanvasState::Purpose::HitTest)
-                           .VisiblePart(button.GetRect().LocalRect());
+  const CanvasState state = CanvasState::Of(button.GetNode(), CanvasState::Purpose::HitTest);
+  const Rect visible = state.VisiblePart(GraphicRaycaster::HitArea(button.GetRect(), state));
   if (visible.IsEmpty()) return std::nullopt;
   for (const float y : SHARES) {
     for (const float x : SHARES) {
@@ -74,7 +75,8 @@ std::optional<Vec2> EventSystem::PointThatPresses(const Button& button) const {
 }
 
 void EventSystem::Update() {
-  _isPointerOverInterface = false;
+  _fingersOverInterface.clear();
+  _isNewFingerOverInterface = false;
   for (const Touch& touch : Input::Current().Touches()) Process(touch);
   TurnWheel();
 }
@@ -88,7 +90,8 @@ void EventSystem::Process(const Touch& touch) {
   }
   const auto pointer = std::ranges::find(_pointers, touch.finger, &Pointer::finger);
   if (pointer == _pointers.end()) return;
-  _isPointerOverInterface |= pointer->beganOnInterface || event.target;
+  if (pointer->beganOnInterface || event.target) _fingersOverInterface.push_back(touch.finger);
+  _isNewFingerOverInterface |= touch.phase == TouchPhase::Began && event.target;
 
   DropWhatIsLocked(*pointer);
   Enter(*pointer, event);
@@ -164,7 +167,6 @@ void EventSystem::TurnWheel() {
   const Input& input = Input::Current();
   if (input.Wheel() == 0) return;
   const Node* target = GraphicRaycaster::Raycast(input.WheelPosition());
-  _isPointerOverInterface |= target != nullptr;
   if (auto* view = HandlerOf<DragHandler>(target); Accepts(view)) view->OnWheel(input.Wheel());
 }
 

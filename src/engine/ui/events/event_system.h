@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/events/pointer_handler.h"
@@ -32,9 +33,11 @@ public:
   [[nodiscard]] InputBlock BlockInput() const { return _block; }
   bool IsInputBlocked() const { return _block.use_count() > 1; }
 
-  // Whether a finger of this frame, also one that has just lifted, came down on the interface or lies over
-  // it, or the wheel turned over it. It tells what was there before the frame's clicks changed anything.
-  bool IsPointerOverInterface() const;
+  // Whether this finger, in this frame and also when it has just lifted, came down on the interface or lies
+  // over it, or any finger that has just come down lies over it; without a finger, only the latter. A finger
+  // that rests on the interface says nothing about the others. It tells what was there before the frame's
+  // clicks changed anything.
+  bool IsPointerOverInterface(std::optional<int64_t> finger) const;
   // Whether an element stops a pointer at this point now.
   static bool IsOverInterface(Vec2 point);
 
@@ -69,7 +72,9 @@ private:
 
   InputBlock _block = std::make_shared<char>();
   std::vector<Pointer> _pointers;
-  bool _isPointerOverInterface = false;
+  // This frame's fingers that came down on the interface or lie over it.
+  std::vector<int64_t> _fingersOverInterface;
+  bool _isNewFingerOverInterface = false;
 };
 
 }  // namespace magpie

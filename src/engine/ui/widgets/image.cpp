@@ -18,6 +18,14 @@ float ScaleThatFits(Vec2 size, Vec2 room, float largest) {
   return largest;
 }
 
+// Where a line of pixels, counted from the picture's low edge, lies along one axis of the rectangle from
+// `from` to `to`, in which the picture keeps `low` and `high` pixels at its ends at that scale.
+float Place(float pixel, float pixels, float from, float to, float low, float high, float scale) {
+  if (pixel <= low) return from + pixel * scale;
+  if (pixel >= pixels - high) return to - (pixels - pixel) * scale;
+  return Lerp(from + low * scale, to - high * scale, (pixel - low) / (pixels - low - high));
+}
+
 }  // namespace
 
 void Image::SetSprite(const Sprite* sprite) {
@@ -90,6 +98,23 @@ void Image::Draw(DrawList& list, const Affine& toScreen, Color color) {
   const float borderScale = ScaleThatFits(BorderSize(*_sprite), rect.Size(), _borderScale);
   const Rect bar{rect.min, Max(filled.max, rect.min + BorderSize(*_sprite) * borderScale)};
   painter.PaintSliced(bar, filled, borderScale);
+}
+
+Rect Image::SolidRect() const {
+  const Rect rect = PictureRect();
+  if (!_sprite) return rect;
+  const bool isSliced = IsSliced();
+  const Sprite::Border kept = isSliced ? _sprite->border : Sprite::Border{};
+  const float scale = isSliced ? ScaleThatFits(BorderSize(*_sprite), rect.Size(), _borderScale) : 0;
+  const Sprite::Border& faint = _sprite->faint;
+  const Vec2 size = _sprite->size;
+  const auto x = [&](float pixel) {
+    return Place(pixel, size.x, rect.min.x, rect.max.x, kept.left, kept.right, scale);
+  };
+  const auto y = [&](float pixel) {
+    return Place(pixel, size.y, rect.min.y, rect.max.y, kept.bottom, kept.top, scale);
+  };
+  return {{x(faint.left), y(faint.bottom)}, {x(size.x - faint.right), y(size.y - faint.top)}};
 }
 
 bool Image::IsSliced() const {

@@ -26,6 +26,10 @@ public:
   // A unit for each pixel of the sprite; nothing happens without one.
   void SetNativeSize();
 
+  // The part of the rectangle in which the picture is more than faint, so without the shadow that a sprite
+  // may have; all of it for a plain rectangle.
+  Rect SolidRect() const;
+
   float FillAmount() const { return _amount; }
   // Clamped to 0..1; not a number counts as 0.
   void SetFillAmount(float amount) { _amount = amount > 0 ? std::min(amount, 1.0f) : 0; }
