@@ -1,9 +1,11 @@
 // The save store and the preferences, in one SQLite file. Everything is read at the start and answered from
 // memory afterwards. A damaged file is set aside, never deleted, and a new one is started with whatever could
-// still be read; when the damage comes while the game runs, that is everything.
+// still be read; when the damage comes while the game runs, that is everything. A log or index beside the
+// file that is no file is set aside too; while one cannot be moved, nothing is saved.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/ports/preferences.h"
 #include "engine/ports/save_store.h"
@@ -37,6 +39,9 @@ private:
   void Put(SaveTable& table, std::string_view key, std::string_view text);
   void Write();
   void Reopen();
+  // False when one cannot be moved, and the file cannot be opened for writing.
+  bool SetAsideStrays();
+  void ReadAlone();
   void SetAside(const SqliteError& damage);
   void ForgetWhatIsWritten();
 
@@ -46,6 +51,7 @@ private:
   bool _isFailing = false;
   int _commitsUntilRetry = 0;
   std::function<void()> _onFailure;
+  std::string _strayInTheWay;
 };
 
 }  // namespace magpie
