@@ -80,7 +80,7 @@ bool EventFile::OpenAsIs() {
     const int error = errno;
     // A folder, a pipe that nothing reads, or a link that leads round in a circle.
     if (error == EISDIR || error == ENXIO || error == ELOOP) {
-      Refuse(std::error_code(error, std::generic_category()).message());
+      Refuse();
       return false;
     }
     throw std::runtime_error(fmt::format("Cannot write to {}: {}", _path.string(),
@@ -88,7 +88,7 @@ bool EventFile::OpenAsIs() {
   }
   struct stat status{};
   if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    Refuse("it is not a file");
+    Refuse();
     return false;
   }
   _size = static_cast<std::uintmax_t>(status.st_size);
@@ -101,10 +101,11 @@ void EventFile::Close() {
   _descriptor = -1;
 }
 
-void EventFile::Refuse(std::string_view reason) {
+void EventFile::Refuse() {
   Close();
   if (!std::exchange(_isRefused, true)) {
-    Log::Warning(fmt::format("Cannot write to {} ({}); its events are dropped", _path.string(), reason));
+    Log::Warning(
+        fmt::format("Cannot write to {} (it is not a file); its events are dropped", _path.string()));
   }
 }
 

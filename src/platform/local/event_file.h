@@ -39,7 +39,7 @@ private:
   // False, and the file closed, when the name is not that of a file.
   bool OpenAsIs();
   void Close();
-  void Refuse(std::string_view reason);
+  void Refuse();
 
   std::filesystem::path _path;
   std::uintmax_t _rotationBytes;
