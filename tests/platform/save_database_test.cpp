@@ -203,36 +203,40 @@ TEST(SaveDatabaseStrayTest, SetsAsideALogOrIndexThatIsNoFileAndKeepsTheSaves) {
   }
 }
 
-TEST(SaveDatabaseStrayTest, PlaysWithTheSavesAndTellsOnceWhileAStrayCannotBeMoved) {
-  const LogCapture log;
-  const TemporaryFolder folder;
-  // So long a name that no longer one is free to set the log aside under. SQLite takes the name in a form
-  // where some of these characters mean something.
-  const std::string name = "saves ?#%";
-  const fs::path file = folder.Path() / (name + std::string(NAME_MAX - 10 - name.size(), 's'));
-  SaveDatabase(file).Save("coins", "1");
-  const fs::path stray = file.string() + "-wal";
-  fs::create_directory(stray);
+TEST(SaveDatabaseStrayTest, PlaysWithTheSavesAndSavesOnlyWithoutALogThatCannotBeMoved) {
+  for (const auto& [suffix, isSaving] : {std::pair{"-wal", false}, std::pair{"-shm", true}}) {
+    SCOPED_TRACE(suffix);
+    const LogCapture log;
+    const TemporaryFolder folder;
+    // So long a name that no longer one is free to set the stray aside under. SQLite takes the name in a form
+    // where some of these characters mean something.
+    const std::string name = "saves ?#%";
+    const fs::path file = folder.Path() / (name + std::string(NAME_MAX - 10 - name.size(), 's'));
+    SaveDatabase(file).Save("coins", "1");
+    const fs::path stray = file.string() + suffix;
+    fs::create_directory(stray);
+    {
+      SaveDatabase saves(file);
+      int failures = 0;
+      saves.SetFailureHandler([&] { ++failures; });
+      EXPECT_EQ(saves.Load("coins"), "1");
+      for (const char* coins : {"2", "3"}) {
+        saves.Save("coins", coins);
+        saves.Commit();
+      }
+      EXPECT_EQ(saves.Load("coins"), "3");
+      EXPECT_EQ(failures, isSaving ? 0 : 1);
+      ASSERT_EQ(log.Errors().size(), 1u);
+      EXPECT_THAT(log.Errors()[0], testing::HasSubstr(stray.string() + " is a folder"));
+      EXPECT_TRUE(fs::is_directory(stray));
 
-  SaveDatabase saves(file);
-  int failures = 0;
-  saves.SetFailureHandler([&] { ++failures; });
-  EXPECT_EQ(saves.Load("coins"), "1");
-  for (const char* coins : {"2", "3"}) {
-    saves.Save("coins", coins);
-    saves.Commit();
+      fs::remove(stray);
+      for (int frame = 0; frame < SaveDatabase::RETRY_INTERVAL; ++frame) {
+        saves.Commit();
+      }
+    }
+    EXPECT_EQ(StoredCoins(file), "3");
   }
-  EXPECT_EQ(saves.Load("coins"), "3");
-  EXPECT_EQ(failures, 1);
-  ASSERT_EQ(log.Errors().size(), 1u);
-  EXPECT_THAT(log.Errors()[0], testing::HasSubstr(stray.string() + " is a folder"));
-  EXPECT_TRUE(fs::is_directory(stray));
-
-  fs::remove(stray);
-  for (int frame = 0; frame < SaveDatabase::RETRY_INTERVAL; ++frame) {
-    saves.Commit();
-  }
-  EXPECT_EQ(StoredCoins(file), "3");
 }
 
 TEST_F(SaveDatabaseTest, LosesNothingToDamageWhileTheGameRuns) {

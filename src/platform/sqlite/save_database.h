@@ -1,10 +1,11 @@
 // The save store and the preferences, in one SQLite file. Everything is read at the start and answered from
 // memory afterwards. A damaged file is set aside, never deleted, and a new one is started with whatever could
 // still be read; when the damage comes while the game runs, that is everything. A log or index beside the
-// file that is no file is set aside too; while one cannot be moved, nothing is saved.
+// file that is no file is set aside too; while such a log cannot be moved, nothing is saved.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/ports/preferences.h"
@@ -39,8 +40,9 @@ private:
   void Put(SaveTable& table, std::string_view key, std::string_view text);
   void Write();
   void Reopen();
-  // False when one cannot be moved, and the file cannot be opened for writing.
-  bool SetAsideStrays();
+  // The one that cannot be moved, the log before the index. Beside a log that stays, the file cannot be
+  // written; beside an index, it can without.
+  std::optional<SaveFile::Stray> SetAsideStrays();
   void ReadAlone();
   void SetAside(const SqliteError& damage);
   void ForgetWhatIsWritten();

@@ -55,7 +55,7 @@ bool SaveFile::IsEmpty() const {
   return SizeOf(_path) == 0;
 }
 
-void SaveFile::Open(SaveTables& tables) {
+void SaveFile::Open(SaveTables& tables, bool indexInMemory) {
   Abandon();
   const bool hasLog = SizeOf(WithSuffix(_path, LOG_SUFFIX)) > 0;
   // SQLite would take this for a new file, write over it and delete its log.
@@ -65,14 +65,18 @@ void SaveFile::Open(SaveTables& tables) {
   // SQLite would quietly read zeros in place of the missing end.
   const bool isCutShort = !hasLog && SizeOf(_path) % SMALLEST_PAGE_BYTES != 0;
 
-  try {
-    Connect(Locking::SHARED, tables);
-  } catch (const SqliteError& error) {
-    if (error.IsDamage()) {
-      throw;
-    }
-    // A full disk has no room for the log's shared index. Exclusive locking keeps it in memory.
+  // A full disk has no room for the log's shared index. Exclusive locking keeps it in memory.
+  if (indexInMemory) {
     Connect(Locking::EXCLUSIVE, tables);
+  } else {
+    try {
+      Connect(Locking::SHARED, tables);
+    } catch (const SqliteError& error) {
+      if (error.IsDamage()) {
+        throw;
+      }
+      Connect(Locking::EXCLUSIVE, tables);
+    }
   }
   if (isCutShort) {
     Abandon();
@@ -132,7 +136,7 @@ std::vector<SaveFile::Stray> SaveFile::FindStrays() const {
   for (const char* suffix : {LOG_SUFFIX, LOG_INDEX_SUFFIX}) {
     fs::path path = WithSuffix(_path, suffix);
     if (const std::optional<std::string_view> kind = StrayKind(path)) {
-      strays.push_back({.path = std::move(path), .kind = *kind});
+      strays.push_back({.path = std::move(path), .kind = *kind, .isIndex = suffix == LOG_INDEX_SUFFIX});
     }
   }
   return strays;

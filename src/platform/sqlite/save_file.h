@@ -37,6 +37,7 @@ public:
   struct Stray {
     std::filesystem::path path;
     std::string_view kind;  // "a folder"
+    bool isIndex = false;
   };
 
   explicit SaveFile(std::filesystem::path path) : _path(std::move(path)) {}
@@ -45,8 +46,9 @@ public:
   bool IsEmpty() const;
 
   // Adds the file's rows to the tables, but replaces no entry, and checks the whole file. When it throws for
-  // damage, the tables keep the rows that could still be read.
-  void Open(SaveTables& tables);
+  // damage, the tables keep the rows that could still be read. With indexInMemory, the shared index is never
+  // opened, for when a stray stands in its place.
+  void Open(SaveTables& tables, bool indexInMemory = false);
   // False also once something else has replaced, removed or written over the file.
   bool IsOpen() const;
   // Writes the entries that are not written yet: all of them, or none.
