@@ -41,6 +41,7 @@ TEST(EventFileTest, DropsEveryLineWithOneWarningWhenTheNameIsNoFile) {
       {"folder", [](const fs::path& path) { fs::create_directory(path); }},
       {"device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
       {"looping link", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
+      {"dangling link", [](const fs::path& path) { fs::create_symlink("gone/events.jsonl", path); }},
   };
   for (const auto& [kind, make] : kinds) {
     SCOPED_TRACE(kind);

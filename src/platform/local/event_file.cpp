@@ -78,8 +78,8 @@ bool EventFile::OpenAsIs() {
   _descriptor = open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (_descriptor < 0) {
     const int error = errno;
-    // A folder, a pipe that nothing reads, or a link that leads round in a circle.
-    if (error == EISDIR || error == ENXIO || error == ELOOP) {
+    // A folder, a pipe that nothing reads, or a link that leads round in a circle or into a missing folder.
+    if (error == EISDIR || error == ENXIO || error == ELOOP || error == ENOENT) {
       Refuse();
       return false;
     }
