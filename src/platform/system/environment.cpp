@@ -57,8 +57,8 @@ std::string SystemCulture() {
     const std::string_view name = std::string_view(locale).substr(0, locale.find_first_of(".@"));
     if (locale.empty() || name == "C" || name == "POSIX") continue;
     if (std::optional<std::string> culture = WellFormedCulture(name)) return *std::move(culture);
-    Log::Warning(fmt::format("The locale {}={:?} names no language that the game knows; it uses {}", variable,
-                             locale, DEFAULT_CULTURE));
+    Log::Warning(fmt::format("The locale {}={:?} names no culture that the game can use; it uses {}",
+                             variable, locale, DEFAULT_CULTURE));
     break;
   }
   return DEFAULT_CULTURE;
