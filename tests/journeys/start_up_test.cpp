@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "support/home_journey.h"
 
 namespace magpie {
@@ -59,6 +61,36 @@ TEST_F(StartUp, WaitsForANetwork) {
   Do("network on");
   PressButton("buttonTryAgain");
   WaitForScreen("screen_home_menu");
+}
+
+TEST_F(StartUp, KeepsTheSavesAndGoesOnAmongHostileFiles) {
+  namespace fs = std::filesystem;
+  ArriveHome(3);
+  Data().AddMoney(MoneyType::COIN, 123);
+  Data().SaveData();
+  const int coins = Data().GetMoney(MoneyType::COIN);
+
+  options.clock = game->GetClock();
+  game.reset();
+  setenv("LC_ALL", "Luxembourgish", 1);
+  fs::create_directory(dataFolder.Path() / "save.db-wal");
+  for (const char* name : {"remote_config.json", "analytics.jsonl", "attribution.jsonl"}) {
+    fs::remove(dataFolder.Path() / name);
+    mkfifo((dataFolder.Path() / name).c_str(), 0600);
+  }
+  game.emplace(options);
+  WaitForScreen("screen_home_menu");
+  // Long enough for the user properties, which write the dates in the device's culture.
+  RunSeconds(40);
+
+  EXPECT_EQ(Data().Level.Level, 3);
+  EXPECT_EQ(Data().GetMoney(MoneyType::COIN), coins);
+  EXPECT_EQ(log.Count("LC_ALL=\"Luxembourgish\""), 1);
+  EXPECT_EQ(log.Count("save.db-wal is a folder"), 1);
+  EXPECT_EQ(log.Count("remote_config.json: it is not a file"), 1);
+  EXPECT_EQ(log.Count("analytics.jsonl (it is not a file)"), 1);
+  EXPECT_EQ(log.Errors().size(), 2u);
+  log.Clear();
 }
 
 }  // namespace

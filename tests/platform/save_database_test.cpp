@@ -1,10 +1,13 @@
 #include "platform/sqlite/save_database.h"
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/system/environment.h"
 #include "support/log_capture.h"
@@ -157,6 +160,82 @@ TEST_F(SaveDatabaseTest, SetsEveryDamagedFileAsideAndRescuesWhatItCan) {
     EXPECT_EQ(SaveDatabase(file).Load("coins"), rescued);
     EXPECT_EQ(fs::file_size(folder.Path() / ("save.db.damaged-" + std::to_string(number))), damagedSize);
     EXPECT_EQ(log.Count("is damaged"), number++);
+  }
+}
+
+// Leaves a log or an index beside the file that is no file.
+using MakeStray = std::function<void(const fs::path&)>;
+
+std::string StoredCoins(const fs::path& file) {
+  std::string text = "<none>";
+  SqliteConnection(file).Run("SELECT value FROM records WHERE key = 'coins'", {},
+                             [&](const SqliteConnection::Row& row) { text = row[0]; });
+  return text;
+}
+
+TEST(SaveDatabaseStrayTest, SetsAsideALogOrIndexThatIsNoFileAndKeepsTheSaves) {
+  const std::pair<const char*, MakeStray> kinds[] = {
+      {"folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"dangling link", [](const fs::path& path) { fs::create_symlink("gone/save.db-wal", path); }},
+      {"looping link", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
+      {"link to /dev/null", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
+      {"link to /dev/zero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+  };
+  for (const char* suffix : {"-wal", "-shm"}) {
+    for (const auto& [kind, make] : kinds) {
+      SCOPED_TRACE(fmt::format("{} {}", suffix, kind));
+      const LogCapture log;
+      const TemporaryFolder folder;
+      const fs::path file = folder.Path() / "save.db";
+      SaveDatabase(file).Save("coins", "1");
+      const fs::path stray = folder.Path() / (std::string("save.db") + suffix);
+      make(stray);
+      {
+        SaveDatabase saves(file);
+        EXPECT_EQ(saves.Load("coins"), "1");
+        saves.Save("coins", "2");
+      }
+      EXPECT_EQ(StoredCoins(file), "2");
+      EXPECT_TRUE(fs::exists(fs::symlink_status(stray.string() + ".damaged-1")));
+      EXPECT_EQ(log.Count(stray.string()), 1);
+    }
+  }
+}
+
+TEST(SaveDatabaseStrayTest, PlaysWithTheSavesAndSavesOnlyWithoutALogThatCannotBeMoved) {
+  for (const auto& [suffix, isSaving] : {std::pair{"-wal", false}, std::pair{"-shm", true}}) {
+    SCOPED_TRACE(suffix);
+    const LogCapture log;
+    const TemporaryFolder folder;
+    // So long a name that no longer one is free to set the stray aside under. SQLite takes the name in a form
+    // where some of these characters mean something.
+    const std::string name = "saves ?#%";
+    const fs::path file = folder.Path() / (name + std::string(NAME_MAX - 10 - name.size(), 's'));
+    SaveDatabase(file).Save("coins", "1");
+    const fs::path stray = file.string() + suffix;
+    fs::create_directory(stray);
+    {
+      SaveDatabase saves(file);
+      int failures = 0;
+      saves.SetFailureHandler([&] { ++failures; });
+      EXPECT_EQ(saves.Load("coins"), "1");
+      for (const char* coins : {"2", "3"}) {
+        saves.Save("coins", coins);
+        saves.Commit();
+      }
+      EXPECT_EQ(saves.Load("coins"), "3");
+      EXPECT_EQ(failures, isSaving ? 0 : 1);
+      ASSERT_EQ(log.Errors().size(), 1u);
+      EXPECT_THAT(log.Errors()[0], testing::HasSubstr(stray.string() + " is a folder"));
+      EXPECT_TRUE(fs::is_directory(stray));
+
+      fs::remove(stray);
+      for (int frame = 0; frame < SaveDatabase::RETRY_INTERVAL; ++frame) {
+        saves.Commit();
+      }
+    }
+    EXPECT_EQ(StoredCoins(file), "3");
   }
 }
 

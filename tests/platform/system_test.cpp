@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/system/data_folder.h"
 #include "platform/system/environment.h"
@@ -28,13 +28,34 @@ TEST(SystemCulture, IsTheFirstLocaleVariableThatNamesOne) {
   } cases[] = {{"", "ru_RU.UTF-8", "ru_RU"},
                {"th_TH", "ru_RU", "th_TH"},
                {"C.UTF-8", "de_DE@euro", "de_DE"},
-               {"", "POSIX", "en_US"}};
+               {"", "POSIX", "en_US"},
+               {"EN_gb", "", "en_GB"},
+               {"", "es_419.UTF-8", "es_419"},
+               {"", "pt", "pt"}};
   unsetenv("LC_MESSAGES");
   for (const auto& [all, lang, culture] : cases) {
     setenv("LC_ALL", all, 1);
     setenv("LANG", lang, 1);
     EXPECT_EQ(SystemCulture(), culture);
   }
+}
+
+TEST(SystemCulture, IsUsEnglishWithALineInTheLogForALocaleThatNamesNoCulture) {
+  const char* const locales[] = {
+      "Luxembourgish", "abcdefghijkl_US.UTF-8", "_US.UTF-8",   "de_",    "de__DE", "@euro",
+      "fr_FR_",        "\xc3\xb1u_ES.UTF-8",    "es_\xc3\x91", ".UTF-8", "..",     "en\nUS"};
+  unsetenv("LC_MESSAGES");
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  for (const char* locale : locales) {
+    SCOPED_TRACE(locale);
+    const LogCapture log;
+    setenv("LC_ALL", locale, 1);
+    EXPECT_EQ(SystemCulture(), "en_US");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0],
+                testing::AllOf(testing::HasSubstr("LC_ALL="), testing::Not(testing::HasSubstr("\n"))));
+  }
+  unsetenv("LC_ALL");
 }
 
 TEST(Device, OpensNothingButWebAddresses) {

@@ -80,7 +80,8 @@ TEST_F(AnalyticsTest, ParametersKeepTheirKinds) {
 TEST_F(AnalyticsTest, AFailingServiceIsLoggedAndTheGameGoesOn) {
   std::filesystem::create_directory(dataFolder.Path() / "analytics.jsonl");
   FirebaseTracker::LogAdCalled("banner");
-  EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Cannot write")));
+  FirebaseTracker::LogAdCalled("banner");
+  EXPECT_EQ(log.Count("Cannot write"), 1);
 
   std::filesystem::remove(dataFolder.Path() / "analytics.jsonl");
   FirebaseTracker::LogAdCalled("banner");

@@ -1,5 +1,9 @@
 #include "services/remote_config/remote_config_manager.h"
 
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "engine/core/wait.h"
 #include "support/game_fixture.h"
 #include "support/text_files.h"
@@ -35,6 +39,26 @@ TEST_F(RemoteConfigManagerTest, WhatCannotBeReadIsLoggedAndGivesTheDefault) {
         withInterval("null"), withInterval("4294967297"), withInterval("1e999"), withInterval(deep)}) {
     SCOPED_TRACE(file.substr(0, 50));
     Serve(file);
+    Restart();
+    log.Clear();
+    Await(config.Init());
+    EXPECT_EQ(config.GetDelayInterAdInterval(), 120);
+    EXPECT_EQ(log.Errors().size(), 1U);
+  }
+}
+
+TEST_F(RemoteConfigManagerTest, ANameThatIsNoFileIsLoggedAndGivesTheDefaultsWithoutWaiting) {
+  namespace fs = std::filesystem;
+  const fs::path path = dataFolder.Path() / "remote_config.json";
+  const std::pair<const char*, std::function<void()>> kinds[] = {
+      {"pipe", [&] { mkfifo(path.c_str(), 0600); }},
+      {"folder", [&] { fs::create_directory(path); }},
+      {"device", [&] { fs::create_symlink("/dev/zero", path); }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    SCOPED_TRACE(kind);
+    fs::remove(path);
+    make();
     Restart();
     log.Clear();
     Await(config.Init());

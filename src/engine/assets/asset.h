@@ -38,7 +38,8 @@ struct AssetFile {
 // damaged file by throwing a std::exception.
 using AssetDecoder = std::function<std::shared_ptr<Asset>(const AssetFile&)>;
 
-// Throws std::runtime_error, naming the file, when it cannot be read.
+// Throws std::runtime_error, naming the file, when it cannot be read or is no file, as a folder, a pipe or a
+// device. It never waits for one to be written to.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 }  // namespace magpie

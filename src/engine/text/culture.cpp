@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <unicode/datefmt.h>
+#include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/timezone.h>
 
@@ -25,7 +26,11 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 }  // namespace
 
 Culture::Culture(std::string_view name) : _name(name.substr(0, name.find_first_of(".@"))) {
-  if (_name.empty() || _name == "C" || _name == "POSIX") _name = "en_US";
+  // ICU marks a name that it cannot parse, such as one with a language of twelve letters or more, as a bogus
+  // locale, and its date formats dereference null for one.
+  if (_name.empty() || _name == "C" || _name == "POSIX" || icu::Locale(_name.c_str()).isBogus()) {
+    _name = "en_US";
+  }
 }
 
 std::string& Culture::FormatNumber(double value, std::string& buffer) const {

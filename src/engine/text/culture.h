@@ -10,7 +10,8 @@ namespace magpie {
 
 class Culture {
 public:
-  // Takes a POSIX name or a language tag: "de_DE.UTF-8", "zh-Hant-TW". "", "C" and "POSIX" are US English.
+  // Takes a POSIX name or a language tag: "de_DE.UTF-8", "zh-Hant-TW". "", "C", "POSIX" and a name that ICU
+  // cannot parse at all are US English.
   explicit Culture(std::string_view name);
 
   // Up to 15 significant digits and no grouping: "1234,5".

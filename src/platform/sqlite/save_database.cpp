@@ -19,7 +19,13 @@ std::optional<std::string> Find(const SaveTable& table, std::string_view key) {
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file) : _file(file) {
   try {
-    _file.Open(_tables);
+    const std::optional<SaveFile::Stray> staying = SetAsideStrays();
+    if (!staying || staying->isIndex) {
+      _file.Open(_tables, staying.has_value());
+    } else {
+      // The saves are read, and the first commit reports that they cannot be written.
+      ReadAlone();
+    }
   } catch (const SqliteError& error) {
     if (error.IsDamage()) {
       SetAside(error);
@@ -107,7 +113,47 @@ void SaveDatabase::Write() {
 // What the file holds now is unknown, so everything is written again.
 void SaveDatabase::Reopen() {
   ForgetWhatIsWritten();
-  _file.Open(_tables);
+  const std::optional<SaveFile::Stray> staying = SetAsideStrays();
+  if (staying && !staying->isIndex) {
+    throw std::runtime_error(_strayInTheWay);
+  }
+  _file.Open(_tables, staying.has_value());
+}
+
+// Damage cannot be set aside beside a stray that stays, nor does it need to be while nothing is written.
+void SaveDatabase::ReadAlone() {
+  try {
+    _file.ReadAlone(_tables);
+  } catch (const SqliteError& error) {
+    if (!error.IsDamage()) {
+      throw;
+    }
+    Log::Error(fmt::format("The save file is damaged ({}); what could be read is used", error.what()));
+  }
+}
+
+std::optional<SaveFile::Stray> SaveDatabase::SetAsideStrays() {
+  std::optional<SaveFile::Stray> staying;
+  for (const SaveFile::Stray& stray : _file.FindStrays()) {
+    try {
+      const std::filesystem::path kept = SaveFile::SetAside(stray);
+      Log::Error(fmt::format("{} is {}, not a file; it is kept as {}", stray.path.string(), stray.kind,
+                             kept.string()));
+    } catch (const std::filesystem::filesystem_error& error) {
+      const std::string trouble = fmt::format("{} is {}, not a file, and cannot be moved: {}",
+                                              stray.path.string(), stray.kind, error.code().message());
+      if (stray.isIndex) {
+        // Saving goes on, with the index in memory.
+        Log::Error(trouble);
+      } else {
+        _strayInTheWay = trouble;
+      }
+      if (!staying || staying->isIndex) {
+        staying = stray;
+      }
+    }
+  }
+  return staying;
 }
 
 void SaveDatabase::SetAside(const SqliteError& damage) {

@@ -1,9 +1,12 @@
 // The save store and the preferences, in one SQLite file. Everything is read at the start and answered from
 // memory afterwards. A damaged file is set aside, never deleted, and a new one is started with whatever could
-// still be read; when the damage comes while the game runs, that is everything.
+// still be read; when the damage comes while the game runs, that is everything. A log or index beside the
+// file that is no file is set aside too; while such a log cannot be moved, nothing is saved.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/ports/preferences.h"
 #include "engine/ports/save_store.h"
@@ -37,6 +40,10 @@ private:
   void Put(SaveTable& table, std::string_view key, std::string_view text);
   void Write();
   void Reopen();
+  // The one that cannot be moved, the log before the index. Beside a log that stays, the file cannot be
+  // written; beside an index, it can without.
+  std::optional<SaveFile::Stray> SetAsideStrays();
+  void ReadAlone();
   void SetAside(const SqliteError& damage);
   void ForgetWhatIsWritten();
 
@@ -46,6 +53,7 @@ private:
   bool _isFailing = false;
   int _commitsUntilRetry = 0;
   std::function<void()> _onFailure;
+  std::string _strayInTheWay;
 };
 
 }  // namespace magpie

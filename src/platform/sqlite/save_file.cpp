@@ -1,5 +1,7 @@
 #include "platform/sqlite/save_file.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 #include <sys/stat.h>
 
@@ -26,13 +28,34 @@ std::uintmax_t SizeOf(const fs::path& path) {
   return error ? 0 : size;
 }
 
+// Nothing for a file, a link to one, or nothing at all.
+std::optional<std::string_view> StrayKind(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(path, error))) return std::nullopt;
+  switch (fs::status(path, error).type()) {
+    case fs::file_type::regular:
+      return std::nullopt;
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::fifo:
+      return "a pipe";
+    case fs::file_type::socket:
+      return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device";
+    default:
+      return "a link that leads to no file";
+  }
+}
+
 }  // namespace
 
 bool SaveFile::IsEmpty() const {
   return SizeOf(_path) == 0;
 }
 
-void SaveFile::Open(SaveTables& tables) {
+void SaveFile::Open(SaveTables& tables, bool indexInMemory) {
   Abandon();
   const bool hasLog = SizeOf(WithSuffix(_path, LOG_SUFFIX)) > 0;
   // SQLite would take this for a new file, write over it and delete its log.
@@ -42,14 +65,18 @@ void SaveFile::Open(SaveTables& tables) {
   // SQLite would quietly read zeros in place of the missing end.
   const bool isCutShort = !hasLog && SizeOf(_path) % SMALLEST_PAGE_BYTES != 0;
 
-  try {
-    Connect(Locking::SHARED, tables);
-  } catch (const SqliteError& error) {
-    if (error.IsDamage()) {
-      throw;
-    }
-    // A full disk has no room for the log's shared index. Exclusive locking keeps it in memory.
+  // A full disk has no room for the log's shared index. Exclusive locking keeps it in memory.
+  if (indexInMemory) {
     Connect(Locking::EXCLUSIVE, tables);
+  } else {
+    try {
+      Connect(Locking::SHARED, tables);
+    } catch (const SqliteError& error) {
+      if (error.IsDamage()) {
+        throw;
+      }
+      Connect(Locking::EXCLUSIVE, tables);
+    }
   }
   if (isCutShort) {
     Abandon();
@@ -102,6 +129,42 @@ fs::path SaveFile::SetAside() {
     }
   }
   return target;
+}
+
+std::vector<SaveFile::Stray> SaveFile::FindStrays() const {
+  std::vector<Stray> strays;
+  for (const char* suffix : {LOG_SUFFIX, LOG_INDEX_SUFFIX}) {
+    fs::path path = WithSuffix(_path, suffix);
+    if (const std::optional<std::string_view> kind = StrayKind(path)) {
+      strays.push_back({.path = std::move(path), .kind = *kind, .isIndex = suffix == LOG_INDEX_SUFFIX});
+    }
+  }
+  return strays;
+}
+
+fs::path SaveFile::SetAside(const Stray& stray) {
+  fs::path target;
+  // A link that leads nowhere does not exist for fs::exists, and renaming onto it would replace it.
+  std::error_code ignored;
+  for (int number = 1; target.empty() || fs::exists(fs::symlink_status(target, ignored)); ++number) {
+    target = WithSuffix(stray.path, fmt::format(".damaged-{}", number));
+  }
+  fs::rename(stray.path, target);
+  return target;
+}
+
+void SaveFile::ReadAlone(SaveTables& tables) {
+  Abandon();
+  try {
+    _connection.emplace(_path, SqliteConnection::Access::READ_ALONE);
+    for (SaveTable& table : tables) {
+      Read(table);
+    }
+  } catch (const SqliteError&) {
+    _connection.reset();
+    throw;
+  }
+  _connection.reset();
 }
 
 void SaveFile::Connect(Locking locking, SaveTables& tables) {

@@ -1,9 +1,27 @@
 #include "platform/sqlite/sqlite_connection.h"
 
+#include <cctype>
+#include <string>
+
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace magpie {
 namespace {
+
+// A path in the form that SQLite takes for options: every byte but the plain ones escaped.
+std::string FileUri(const std::filesystem::path& file, std::string_view options) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.native()) {
+    if (std::isalnum(c) != 0 ||
+        std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += fmt::format("%{:02X}", c);
+    }
+  }
+  return fmt::format("{}?{}", uri, options);
+}
 
 SqliteConnection::Row ReadRow(sqlite3_stmt* statement) {
   SqliteConnection::Row row(sqlite3_column_count(statement));
@@ -25,9 +43,12 @@ void SqliteConnection::Release::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access) {
   sqlite3* database = nullptr;
-  const int result = sqlite3_open(file.c_str(), &database);
+  const int result = access == Access::READ_WRITE
+                         ? sqlite3_open(file.c_str(), &database)
+                         : sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), &database,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   _database.reset(database);
   Check(result);
 }

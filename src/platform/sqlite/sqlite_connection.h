@@ -31,8 +31,14 @@ class SqliteConnection {
 public:
   using Row = std::vector<std::string>;
 
-  // Creates the file when it is missing.
-  explicit SqliteConnection(const std::filesystem::path& file);
+  enum class Access {
+    READ_WRITE,
+    // The file's own pages as they stand, without its write-ahead log, its shared index or locks.
+    READ_ALONE,
+  };
+
+  // Creates the file when it is missing and is to be written.
+  explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::READ_WRITE);
 
   // Runs one statement, which stays prepared for the next time. A NULL column reads as an empty text.
   void Run(std::string_view sql, std::initializer_list<std::string_view> parameters = {},

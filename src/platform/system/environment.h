@@ -9,7 +9,8 @@ namespace magpie {
 // Empty when it is not set.
 std::string EnvironmentVariable(const char* name);
 
-// The culture that the locale variables name, such as "ru_RU"; "en_US" when they name none.
+// The culture that the first locale variable set to other than C or POSIX names, such as "ru_RU"; "en_US"
+// when none is set. One that names no culture also gives "en_US", with a line in the log.
 std::string SystemCulture();
 
 // Whether an interface other than loopback is up and has an address. Nothing is sent.

@@ -83,5 +83,16 @@ TEST(CultureTest, WritesNumbersAndTimesAsTheRegionDoes) {
   EXPECT_EQ(Culture("de_DE@euro").FormatNumber(12345.5, buffer), "12345,5");
 }
 
+TEST(CultureTest, WritesANameThatCannotBeParsedAsUsEnglish) {
+  using namespace std::chrono;
+  const auto time = sys_days(2027y / 1 / 15).time_since_epoch() + 13h + 5min;
+  for (const char* name : {"Luxembourgish", "abcdefghijkl_US.UTF-8", "Abcdefghijklmnopqrstuvwxyz-DE"}) {
+    SCOPED_TRACE(name);
+    std::string buffer;
+    EXPECT_EQ(Culture(name).FormatDateTime(time), "1/15/2027, 1:05:00 PM");
+    EXPECT_EQ(Culture(name).FormatNumber(12345.5, buffer), "12345.5");
+  }
+}
+
 }  // namespace
 }  // namespace magpie
