@@ -104,18 +104,34 @@ protected:
   }
 };
 
-// The targets that lie nearest the top and each side when the level opens, found by taps.
+// A target brought up to just below the controls, and those nearest each side, found by taps.
 TEST_F(InfoBubbleJourney, AFindNearTheTopOrASideShowsItsWholeBubble) {
   Play(LevelType::EVENT_BLACK_WHITE);
-  std::vector<Snapshot::Target> targets;
-  std::ranges::copy_if(State().targets, std::back_inserter(targets),
-                       [](const auto& target) { return target.clear && target.selectable; });
-  ASSERT_GE(targets.size(), 3);
   const auto byY = [](const auto& target) { return target.point.y; };
   const auto byX = [](const auto& target) { return target.point.x; };
-  const std::vector<Snapshot::Target> chosen{std::ranges::min(targets, {}, byY),
-                                             std::ranges::min(targets, {}, byX),
-                                             std::ranges::max(targets, {}, byX)};
+  const auto clearTargets = [this] {
+    std::vector<Snapshot::Target> targets;
+    std::ranges::copy_if(State().targets, std::back_inserter(targets),
+                         [](const auto& target) { return target.clear && target.selectable; });
+    return targets;
+  };
+  // Wherever the layout puts its targets, the topmost is brought up to just below the controls.
+  constexpr float NEAR_THE_TOP = 230;
+  const auto topmost = std::ranges::min(clearTargets(), {}, byY);
+  if (topmost.point.y > NEAR_THE_TOP) {
+    Do(fmt::format("drag 540 1200 540 {}", 1200 - (topmost.point.y - NEAR_THE_TOP)));
+  }
+  std::vector<Snapshot::Target> targets = clearTargets();
+  ASSERT_GE(targets.size(), 3);
+  // Three different targets: the topmost, then the leftmost and the rightmost of the others.
+  std::vector<Snapshot::Target> chosen;
+  const auto take = [&](auto found) {
+    chosen.push_back(*found);
+    targets.erase(found);
+  };
+  take(std::ranges::min_element(targets, {}, byY));
+  take(std::ranges::min_element(targets, {}, byX));
+  take(std::ranges::max_element(targets, {}, byX));
   ASSERT_LT(chosen[0].point.y, 300) << "a target near the top";
   for (const auto& target : chosen) {
     SCOPED_TRACE(target.idOnMap);
