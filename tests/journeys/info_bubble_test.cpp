@@ -140,7 +140,8 @@ TEST_F(InfoBubbleJourney, AFindNearTheTopOrASideShowsItsWholeBubble) {
   }
 }
 
-// Where the room is too low for the whole way up, as at the largest zoom, it still stays clear.
+// Where the room is too low for the whole way up, as at the largest zoom, it still stays clear, and its tail
+// still points at the object.
 TEST_F(InfoBubbleJourney, ABubbleAtAnyEdgeAndZoomStaysOnScreenAndClearOfTheControls) {
   Play(LevelType::EVENT_DAILY);
   for (const float zoom : {TouchCamera::CamZoomMin(), 12.0f, TouchCamera::CamZoomMax()}) {
@@ -152,6 +153,10 @@ TEST_F(InfoBubbleJourney, ABubbleAtAnyEdgeAndZoomStaysOnScreenAndClearOfTheContr
       const auto rent = SingleBehaviour::Of<PoolManager>().Rent<WorldObjectInfo>("world_object_info");
       RunUntil([&] { return rent.IsDone(); });
       rent.Result()->Show(Manager().GetRequirementData().value().front().ObjectId, nullptr, ToWorld(anchor));
+      // The tail points at the object: down from a bubble above it, up from one that had to go below.
+      const Node& bubble = rent.Result()->GetNode();
+      const float frame = bubble.Find("frame")->Position().y;
+      EXPECT_EQ(bubble.Find("tail")->Position().y > frame, frame < ToWorld(anchor).y);
       EXPECT_EQ(FollowBubbles(), 1);
     }
   }

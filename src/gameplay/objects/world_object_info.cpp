@@ -80,9 +80,16 @@ void WorldObjectInfo::Show(int objectId, const Sprite* sprite, Vec2 worldPositio
   _worldPosition = worldPosition + REST_OFFSET * scale;
   GetNode().SetPosition(_worldPosition);
   KeepInView(scale);
+  PointTail(false);
   _bounds = Measure().Grown(GAP * scale / 2);
   const float drop = (START_OFFSET - REST_OFFSET).y * scale;
   _worldPosition.y = FindRoom(_worldPosition.y, drop);
+  // Where there was room only below the object, the tail points up at it from the top of the frame.
+  if (worldPosition.y > _worldPosition.y + _frame->GetNode().LocalPosition().y * scale) {
+    PointTail(true);
+    _bounds = Measure().Grown(GAP * scale / 2);
+    _worldPosition.y = FindRoom(_worldPosition.y, drop);
+  }
   const float belowTop = std::max(_worldPosition.y, _room.max.y - _bounds.max.y);
   GetNode().SetPosition({_worldPosition.x, std::min(_worldPosition.y + drop, belowTop)});
   Shown().push_back(this);
@@ -110,6 +117,15 @@ void WorldObjectInfo::KeepInView(float scale) const {
   _body->SetLocalPosition({shift, 0});
   Node& tail = _tail->GetNode();
   tail.SetLocalPosition({std::clamp(-shift, -TAIL_REACH, TAIL_REACH), tail.LocalPosition().y});
+}
+
+// The template's tail hangs below the frame; pointing up, it is mirrored about the frame's middle.
+void WorldObjectInfo::PointTail(bool isUp) const {
+  Node& tail = _tail->GetNode();
+  const float frameMiddle = _frame->GetNode().LocalPosition().y;
+  const float below = std::min(tail.LocalPosition().y, 2 * frameMiddle - tail.LocalPosition().y);
+  tail.SetLocalPosition({tail.LocalPosition().x, isUp ? 2 * frameMiddle - below : below});
+  tail.SetLocalScale({1, isUp ? -1.0f : 1.0f});
 }
 
 // It stays in the room from where it drops in to where it leaves, and out of the way of every other bubble

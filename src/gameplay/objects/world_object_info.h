@@ -24,6 +24,8 @@ private:
   void OnDisable() override;
   void SetDefault();
   void KeepInView(float scale) const;
+  // Puts the tail below the frame, pointing down at the object, or above it, pointing up.
+  void PointTail(bool isUp) const;
   // The height at which it rests, as near to the one asked for as the room allows.
   float FindRoom(float rest, float drop) const;
   // How far it may rise as it leaves.
