@@ -144,6 +144,30 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
   }
 }
 
+TEST_F(WorldTest, OpaqueGroundOfOneColourIsOneShapeWhereverItWasWritten) {
+  // The red fill keeps the blue ones from melting as they are read.
+  Read(R"(
+    <fill rect="2 2 4 6" color="#0000FF"/>
+    <fill rect="30 30 31 31" color="#FF0000"/>
+    <fill rect="4 2 6 6" color="#0000FF" surface="water"/>)");
+  ASSERT_THAT(Bake("world_1").faults, IsEmpty());
+  const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
+  int triangles = 0;
+  float area = 0;
+  for (const SceneryData::Piece& piece : scenery.pieces) {
+    for (uint32_t i = 0; piece.isOpaque && i < piece.indexCount; i += 3) {
+      const auto at = [&](uint32_t n) {
+        return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n]];
+      };
+      if (at(0).color != Pack(Color{0, 0, 1})) continue;
+      ++triangles;
+      area += std::abs(Cross(at(1).position - at(0).position, at(2).position - at(0).position)) / 2;
+    }
+  }
+  EXPECT_EQ(triangles, 2);
+  EXPECT_NEAR(area, 16, 1e-3);
+}
+
 TEST_F(WorldTest, OnlyWhatIsWhollyBehindSomethingOpaqueIsLeftOut) {
   const auto countBoxes = [&](std::string_view at, std::string_view wallOpacity) {
     Put("art/scenery/common/pane.svg",

@@ -19,6 +19,10 @@ constexpr float FRINGE_END = 1.1f;
 constexpr float PROBE = 0.002f;
 // Between colours that differ less in every channel, nobody sees the steps of an edge.
 constexpr float LEAST_CONTRAST = 0.06f;
+// World units that an outline may move by: half a pixel at the closest zoom. Cutting one shape out of
+// another, and rounding the corners of a band, leave runs of corners that show nothing but cost the
+// rasteriser a triangle each.
+constexpr float OUTLINE_TOLERANCE = 0.0025f;
 
 class MeshWriter {
 public:
@@ -150,18 +154,31 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
 void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion,
                      int sortingOrder, SceneryData& scenery) {
   const std::vector<Ground::Coat>& coats = ground.Coats();
+  // Cut out of one another's simplified outlines, the coats still meet without a crack.
   std::vector<Region> visible(coats.size());
   Region covered;
   for (size_t i = coats.size(); i-- > 0;) {
-    visible[i] = coats[i].region - covered;
-    if (coats[i].IsOpaque()) covered = covered + coats[i].region;
+    const Region simple = coats[i].region.Simplified(OUTLINE_TOLERANCE);
+    visible[i] = simple - covered;
+    if (coats[i].IsOpaque()) covered = covered + simple;
+  }
+
+  // What shows of the opaque coats never overlaps, so those of one colour can be drawn as one shape, without
+  // the outlines where they meet.
+  std::vector<std::pair<Color, Region>> plain;
+  for (size_t i = 0; i < coats.size(); ++i) {
+    if (!coats[i].IsOpaque() || coats[i].paint.pattern) continue;
+    const auto same = std::ranges::find(plain, coats[i].paint.color, &std::pair<Color, Region>::first);
+    if (same == plain.end()) {
+      plain.emplace_back(coats[i].paint.color, visible[i]);
+    } else {
+      same->second = same->second + visible[i];
+    }
   }
 
   // Pieces that are painted alike stay together, so that the renderer can draw them at one go.
   MeshWriter writer(scenery, occlusion, sortingOrder);
-  for (size_t i = 0; i < coats.size(); ++i) {
-    if (coats[i].IsOpaque() && !coats[i].paint.pattern) AddPlain(writer, visible[i], coats[i].paint.color);
-  }
+  for (const auto& [color, region] : plain) AddPlain(writer, region, color);
   for (size_t i = 0; i < coats.size(); ++i) {
     const GroundPaint& paint = coats[i].paint;
     if (paint.pattern) AddPatterned(writer, visible[i], paint, textures.Tiles(*paint.pattern).front());
