@@ -119,9 +119,12 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
   ASSERT_THAT(Bake("world_1").faults, IsEmpty());
   const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
 
+  // The closest zoom and the widest, each with its own ground.
+  float pixelsPerUnit = 0;
   const auto colorsAt = [&](Vec2 point) {
     std::vector<PackedColor> colors;
     for (const SceneryData::Piece& piece : scenery.pieces) {
+      if (!piece.IsShownAt(pixelsPerUnit)) continue;
       for (uint32_t i = 0; piece.isOpaque && piece.bounds.Contains(point) && i < piece.indexCount; i += 3) {
         const auto corner = [&](uint32_t n) {
           return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n % 3]];
@@ -135,12 +138,15 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
     return colors;
   };
   const Rect inView = InViewFrom(AllAreasRect());
-  for (int i = 1; i < 3000; ++i) {
-    // Irrational steps fall evenly over the world, and never on an edge.
-    const Vec2 share(std::fmod(i * std::numbers::sqrt2, 1), std::fmod(i * std::numbers::phi, 1));
-    const Vec2 point = inView.min + inView.Size() * share;
-    ASSERT_THAT(colorsAt(point), ElementsAre(Pack(world.ground.CoatAt(point)->paint.color)))
-        << ToString(point);
+  for (const float zoom : {192.0f, 53.0f}) {
+    pixelsPerUnit = zoom;
+    for (int i = 1; i < 3000; ++i) {
+      // Irrational steps fall evenly over the world, and never on an edge.
+      const Vec2 share(std::fmod(i * std::numbers::sqrt2, 1), std::fmod(i * std::numbers::phi, 1));
+      const Vec2 point = inView.min + inView.Size() * share;
+      ASSERT_THAT(colorsAt(point), ElementsAre(Pack(world.ground.CoatAt(point)->paint.color)))
+          << ToString(point) << " at " << zoom << " pixels a unit";
+    }
   }
 }
 
@@ -152,20 +158,23 @@ TEST_F(WorldTest, OpaqueGroundOfOneColourIsOneShapeWhereverItWasWritten) {
     <fill rect="4 2 6 6" color="#0000FF" surface="water"/>)");
   ASSERT_THAT(Bake("world_1").faults, IsEmpty());
   const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
-  int triangles = 0;
-  float area = 0;
-  for (const SceneryData::Piece& piece : scenery.pieces) {
-    for (uint32_t i = 0; piece.isOpaque && i < piece.indexCount; i += 3) {
-      const auto at = [&](uint32_t n) {
-        return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n]];
-      };
-      if (at(0).color != Pack(Color{0, 0, 1})) continue;
-      ++triangles;
-      area += std::abs(Cross(at(1).position - at(0).position, at(2).position - at(0).position)) / 2;
+  // Close up, and in a wide view.
+  for (const float pixelsPerUnit : {192.0f, 53.0f}) {
+    int triangles = 0;
+    float area = 0;
+    for (const SceneryData::Piece& piece : scenery.pieces) {
+      for (uint32_t i = 0; piece.isOpaque && piece.IsShownAt(pixelsPerUnit) && i < piece.indexCount; i += 3) {
+        const auto at = [&](uint32_t n) {
+          return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n]];
+        };
+        if (at(0).color != Pack(Color{0, 0, 1})) continue;
+        ++triangles;
+        area += std::abs(Cross(at(1).position - at(0).position, at(2).position - at(0).position)) / 2;
+      }
     }
+    EXPECT_EQ(triangles, 2) << pixelsPerUnit;
+    EXPECT_NEAR(area, 16, 1e-3) << pixelsPerUnit;
   }
-  EXPECT_EQ(triangles, 2);
-  EXPECT_NEAR(area, 16, 1e-3);
 }
 
 TEST_F(WorldTest, OnlyWhatIsWhollyBehindSomethingOpaqueIsLeftOut) {

@@ -19,15 +19,17 @@ constexpr float FRINGE_END = 1.1f;
 constexpr float PROBE = 0.002f;
 // Between colours that differ less in every channel, nobody sees the steps of an edge.
 constexpr float LEAST_CONTRAST = 0.06f;
-// World units that an outline may move by: half a pixel at the closest zoom. Cutting one shape out of
-// another, and rounding the corners of a band, leave runs of corners that show nothing but cost the
-// rasteriser a triangle each.
-constexpr float OUTLINE_TOLERANCE = 0.0025f;
+// Screen pixels that an outline may move by. Cutting one shape out of another, and rounding the corners of a
+// band, leave runs of corners that show nothing but cost the rasteriser a triangle each; in a wide view far
+// more of them show nothing.
+constexpr float OUTLINE_TOLERANCE = 0.5f;
+// The most pixels a unit of any view: the closest zoom on the largest canvas.
+constexpr float CLOSEST_PIXELS_PER_UNIT = 200;
 
 class MeshWriter {
 public:
-  MeshWriter(SceneryData& scenery, const Occlusion& occlusion, int sortingOrder)
-      : _scenery(scenery), _occlusion(occlusion), _sortingOrder(sortingOrder) {}
+  MeshWriter(SceneryData& scenery, const Occlusion& occlusion, int sortingOrder, SceneryData::Views views)
+      : _scenery(scenery), _occlusion(occlusion), _sortingOrder(sortingOrder), _views(views) {}
 
   // Three corners a triangle.
   void Add(std::span<const Corner> all, bool isOpaque, int sprite = SceneryData::NO_SPRITE) {
@@ -39,7 +41,8 @@ public:
                              .firstCorner = static_cast<uint32_t>(_scenery.corners.size()),
                              .firstIndex = static_cast<uint32_t>(_scenery.indices.size()),
                              .indexCount = static_cast<uint32_t>(triangles.size()),
-                             .isOpaque = isOpaque};
+                             .isOpaque = isOpaque,
+                             .views = _views};
     std::map<std::array<float, 4>, uint16_t> known;
     for (const Corner& corner : triangles) {
       const auto [entry, isNew] = known.try_emplace(
@@ -67,6 +70,7 @@ private:
   SceneryData& _scenery;
   const Occlusion& _occlusion;
   int _sortingOrder;
+  SceneryData::Views _views;
 };
 
 // Calls visit(cell, triangles) for each rectangle of a grid through the origin that the region reaches into.
@@ -149,16 +153,15 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
   for (const auto& [cell, corners] : cells) writer.Add(corners, false);
 }
 
-}  // namespace
-
+// The pieces for the views of at most so many pixels a unit.
 void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion,
-                     int sortingOrder, SceneryData& scenery) {
+                     int sortingOrder, SceneryData::Views views, float pixelsPerUnit, SceneryData& scenery) {
   const std::vector<Ground::Coat>& coats = ground.Coats();
   // Cut out of one another's simplified outlines, the coats still meet without a crack.
   std::vector<Region> visible(coats.size());
   Region covered;
   for (size_t i = coats.size(); i-- > 0;) {
-    const Region simple = coats[i].region.Simplified(OUTLINE_TOLERANCE);
+    const Region simple = coats[i].region.Simplified(OUTLINE_TOLERANCE / pixelsPerUnit);
     visible[i] = simple - covered;
     if (coats[i].IsOpaque()) covered = covered + simple;
   }
@@ -177,7 +180,7 @@ void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const 
   }
 
   // Pieces that are painted alike stay together, so that the renderer can draw them at one go.
-  MeshWriter writer(scenery, occlusion, sortingOrder);
+  MeshWriter writer(scenery, occlusion, sortingOrder, views);
   for (const auto& [color, region] : plain) AddPlain(writer, region, color);
   for (size_t i = 0; i < coats.size(); ++i) {
     const GroundPaint& paint = coats[i].paint;
@@ -187,6 +190,16 @@ void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const 
     if (!coats[i].IsOpaque()) AddPlain(writer, visible[i], coats[i].paint.color);
     AddFringe(writer, ground, coats[i], visible[i]);
   }
+}
+
+}  // namespace
+
+void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion,
+                     int sortingOrder, SceneryData& scenery) {
+  using enum SceneryData::Views;
+  AddGroundMeshes(ground, textures, occlusion, sortingOrder, Close, CLOSEST_PIXELS_PER_UNIT, scenery);
+  AddGroundMeshes(ground, textures, occlusion, sortingOrder, Wide, SceneryData::WIDE_PIXELS_PER_UNIT,
+                  scenery);
 }
 
 }  // namespace magpie::bake
