@@ -177,6 +177,30 @@ TEST_F(WorldTest, OpaqueGroundOfOneColourIsOneShapeWhereverItWasWritten) {
   }
 }
 
+TEST_F(WorldTest, EveryOutlineThatStandsOutHasASoftEdgeAllRound) {
+  // A band's round corners have far more points than show.
+  Read(R"(<stroke ellipse="10 10 3 2" width="1" color="#FF0000"/>)");
+  ASSERT_THAT(Bake("world_1").faults, IsEmpty());
+  const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
+  // The outside and the inside of the band: the ellipse's perimeter, once longer and once shorter by that of
+  // a circle of half the band's width.
+  const float perimeter = 2 * std::numbers::pi_v<float> * (15 - std::sqrt(99.0f));
+  for (const float pixelsPerUnit : {192.0f, 53.0f}) {
+    // Each step of the edge is a band of two triangles, the first of which runs along it.
+    float length = 0;
+    for (const SceneryData::Piece& piece : scenery.pieces) {
+      if (piece.isOpaque || piece.indexCount == 0 || !piece.IsShownAt(pixelsPerUnit)) continue;
+      for (uint32_t i = 0; i < piece.indexCount; i += 6) {
+        const auto at = [&](uint32_t n) {
+          return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n]].position;
+        };
+        length += Distance(at(0), at(2));
+      }
+    }
+    EXPECT_NEAR(length, perimeter, 0.02f * perimeter) << pixelsPerUnit;
+  }
+}
+
 TEST_F(WorldTest, OnlyWhatIsWhollyBehindSomethingOpaqueIsLeftOut) {
   const auto countBoxes = [&](std::string_view at, std::string_view wallOpacity) {
     Put("art/scenery/common/pane.svg",

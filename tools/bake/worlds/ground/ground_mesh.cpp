@@ -127,8 +127,18 @@ bool StandsOut(const GroundPaint& upper, const GroundPaint& lower) {
   return upper.pattern || lower.pattern || contrast >= LEAST_CONTRAST;
 }
 
+// The uppermost opaque coat at the point, with the outlines that the meshes have; null outside the ground.
+const Ground::Coat* DrawnCoatAt(std::span<const Ground::Coat> coats, std::span<const Region> outlines,
+                                Vec2 point) {
+  for (size_t i = coats.size(); i-- > 0;) {
+    if (coats[i].IsOpaque() && outlines[i].Contains(point)) return &coats[i];
+  }
+  return nullptr;
+}
+
 // Only where the coat ends over a lower one: where a higher one cuts it off, that one has the fringe.
-void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coat, const Region& visible) {
+void AddFringe(MeshWriter& writer, std::span<const Ground::Coat> coats, std::span<const Region> outlines,
+               const Ground::Coat& coat, const Region& visible) {
   const PackedColor color = Pack(coat.paint.color);
   const float start = coat.IsOpaque() ? FRINGE_START : 0;
   std::map<std::pair<int, int>, std::vector<Corner>> cells;
@@ -138,7 +148,8 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
       const Vec2 from = at(i), to = at(i + 1), middle = (from + to) / 2.0f;
       // A long edge may pass several neighbours.
       const bool showsLower = std::ranges::any_of(std::array{0.1f, 0.5f, 0.9f}, [&](float along) {
-        const Ground::Coat* neighbour = ground.CoatAt(Lerp(from, to, along) + Outwards(from, to) * PROBE);
+        const Ground::Coat* neighbour =
+            DrawnCoatAt(coats, outlines, Lerp(from, to, along) + Outwards(from, to) * PROBE);
         return neighbour && neighbour < &coat && StandsOut(coat.paint, neighbour->paint);
       });
       if (!showsLower) continue;
@@ -158,12 +169,13 @@ void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const 
                      int sortingOrder, SceneryData::Views views, float pixelsPerUnit, SceneryData& scenery) {
   const std::vector<Ground::Coat>& coats = ground.Coats();
   // Cut out of one another's simplified outlines, the coats still meet without a crack.
+  std::vector<Region> simple(coats.size());
   std::vector<Region> visible(coats.size());
   Region covered;
   for (size_t i = coats.size(); i-- > 0;) {
-    const Region simple = coats[i].region.Simplified(OUTLINE_TOLERANCE / pixelsPerUnit);
-    visible[i] = simple - covered;
-    if (coats[i].IsOpaque()) covered = covered + simple;
+    simple[i] = coats[i].region.Simplified(OUTLINE_TOLERANCE / pixelsPerUnit);
+    visible[i] = simple[i] - covered;
+    if (coats[i].IsOpaque()) covered = covered + simple[i];
   }
 
   // What shows of the opaque coats never overlaps, so those of one colour can be drawn as one shape, without
@@ -188,7 +200,7 @@ void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const 
   }
   for (size_t i = 0; i < coats.size(); ++i) {
     if (!coats[i].IsOpaque()) AddPlain(writer, visible[i], coats[i].paint.color);
-    AddFringe(writer, ground, coats[i], visible[i]);
+    AddFringe(writer, coats, simple, coats[i], visible[i]);
   }
 }
 
