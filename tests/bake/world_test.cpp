@@ -119,9 +119,12 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
   ASSERT_THAT(Bake("world_1").faults, IsEmpty());
   const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
 
+  // The closest zoom and the widest, each with its own ground.
+  float pixelsPerUnit = 0;
   const auto colorsAt = [&](Vec2 point) {
     std::vector<PackedColor> colors;
     for (const SceneryData::Piece& piece : scenery.pieces) {
+      if (!piece.IsShownAt(pixelsPerUnit)) continue;
       for (uint32_t i = 0; piece.isOpaque && piece.bounds.Contains(point) && i < piece.indexCount; i += 3) {
         const auto corner = [&](uint32_t n) {
           return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n % 3]];
@@ -135,12 +138,66 @@ TEST_F(WorldTest, TheOpaqueGroundPaintsEveryPointOnceInTheColourOfItsTopCoat) {
     return colors;
   };
   const Rect inView = InViewFrom(AllAreasRect());
-  for (int i = 1; i < 3000; ++i) {
-    // Irrational steps fall evenly over the world, and never on an edge.
-    const Vec2 share(std::fmod(i * std::numbers::sqrt2, 1), std::fmod(i * std::numbers::phi, 1));
-    const Vec2 point = inView.min + inView.Size() * share;
-    ASSERT_THAT(colorsAt(point), ElementsAre(Pack(world.ground.CoatAt(point)->paint.color)))
-        << ToString(point);
+  for (const float zoom : {192.0f, 53.0f}) {
+    pixelsPerUnit = zoom;
+    for (int i = 1; i < 3000; ++i) {
+      // Irrational steps fall evenly over the world, and never on an edge.
+      const Vec2 share(std::fmod(i * std::numbers::sqrt2, 1), std::fmod(i * std::numbers::phi, 1));
+      const Vec2 point = inView.min + inView.Size() * share;
+      ASSERT_THAT(colorsAt(point), ElementsAre(Pack(world.ground.CoatAt(point)->paint.color)))
+          << ToString(point) << " at " << zoom << " pixels a unit";
+    }
+  }
+}
+
+TEST_F(WorldTest, OpaqueGroundOfOneColourIsOneShapeWhereverItWasWritten) {
+  // The red fill keeps the blue ones from melting as they are read.
+  Read(R"(
+    <fill rect="2 2 4 6" color="#0000FF"/>
+    <fill rect="30 30 31 31" color="#FF0000"/>
+    <fill rect="4 2 6 6" color="#0000FF" surface="water"/>)");
+  ASSERT_THAT(Bake("world_1").faults, IsEmpty());
+  const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
+  // Close up, and in a wide view.
+  for (const float pixelsPerUnit : {192.0f, 53.0f}) {
+    int triangles = 0;
+    float area = 0;
+    for (const SceneryData::Piece& piece : scenery.pieces) {
+      for (uint32_t i = 0; piece.isOpaque && piece.IsShownAt(pixelsPerUnit) && i < piece.indexCount; i += 3) {
+        const auto at = [&](uint32_t n) {
+          return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n]];
+        };
+        if (at(0).color != Pack(Color{0, 0, 1})) continue;
+        ++triangles;
+        area += std::abs(Cross(at(1).position - at(0).position, at(2).position - at(0).position)) / 2;
+      }
+    }
+    EXPECT_EQ(triangles, 2) << pixelsPerUnit;
+    EXPECT_NEAR(area, 16, 1e-3) << pixelsPerUnit;
+  }
+}
+
+TEST_F(WorldTest, EveryOutlineThatStandsOutHasASoftEdgeAllRound) {
+  // A band's round corners have far more points than show.
+  Read(R"(<stroke ellipse="10 10 3 2" width="1" color="#FF0000"/>)");
+  ASSERT_THAT(Bake("world_1").faults, IsEmpty());
+  const SceneryData scenery = SceneryData::FromBytes(Baked("scenery_1.scenery"));
+  // The outside and the inside of the band: the ellipse's perimeter, once longer and once shorter by that of
+  // a circle of half the band's width.
+  const float perimeter = 2 * std::numbers::pi_v<float> * (15 - std::sqrt(99.0f));
+  for (const float pixelsPerUnit : {192.0f, 53.0f}) {
+    // Each step of the edge is a band of two triangles, the first of which runs along it.
+    float length = 0;
+    for (const SceneryData::Piece& piece : scenery.pieces) {
+      if (piece.isOpaque || piece.indexCount == 0 || !piece.IsShownAt(pixelsPerUnit)) continue;
+      for (uint32_t i = 0; i < piece.indexCount; i += 6) {
+        const auto at = [&](uint32_t n) {
+          return scenery.corners[piece.firstCorner + scenery.indices[piece.firstIndex + i + n]].position;
+        };
+        length += Distance(at(0), at(2));
+      }
+    }
+    EXPECT_NEAR(length, perimeter, 0.02f * perimeter) << pixelsPerUnit;
   }
 }
 

@@ -42,6 +42,7 @@ void Scenery::Configure(const Attributes& attributes) {
 void Scenery::Draw(const DrawContext& context) {
   const Affine& toWorld = GetNode().LocalToWorld();
   _toScreen = context.worldToScreen * toWorld;
+  _pixelsPerUnit = std::sqrt(std::abs(Cross(_toScreen.xAxis, _toScreen.yAxis)));
   _view = toWorld.Inverse().Bounds(context.view.Grown(Mesh::FARTHEST_NUDGE / context.pixelsPerUnit));
   _word = 0;
   if (!_asset) return;
@@ -61,7 +62,7 @@ void Scenery::DrawUpTo(const DrawContext& context, int order) {
       const auto& piece =
           _asset->Data().pieces[_word * SceneryAsset::PIECES_PER_WORD + std::countr_zero(bits)];
       if (piece.sortingOrder > order) return;
-      if (!piece.bounds.Overlaps(_view)) continue;
+      if (!piece.bounds.Overlaps(_view) || !piece.IsShownAt(_pixelsPerUnit)) continue;
       if (piece.indexCount > 0) {
         DrawMesh(context.list, piece);
       } else {

@@ -30,6 +30,7 @@ private:
   size_t _word = 0;
   Affine _toScreen;
   Rect _view;
+  float _pixelsPerUnit = 1;
 };
 
 }  // namespace magpie

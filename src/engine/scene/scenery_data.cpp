@@ -62,6 +62,7 @@ SceneryData SceneryData::FromBytes(std::string_view bytes) {
     Require(size_t{piece.firstCorner} + piece.cornerCount <= data.corners.size());
     Require(size_t{piece.firstIndex} + piece.indexCount <= data.indices.size());
     Require(piece.sprite >= (piece.indexCount > 0 ? NO_SPRITE : 0));
+    Require(piece.views <= Views::Wide);
     for (const uint16_t index : std::span(data.indices).subspan(piece.firstIndex, piece.indexCount)) {
       Require(index < piece.cornerCount);
     }

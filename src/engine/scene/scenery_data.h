@@ -13,8 +13,14 @@ namespace magpie {
 
 struct SceneryData {
   static constexpr int32_t NO_SPRITE = -1;
+  // The ground comes twice: finely for close views, and with fewer corners for views of at most this many
+  // screen pixels a unit, where they would not show.
+  static constexpr float WIDE_PIXELS_PER_UNIT = 64;
 
   using Corner = Mesh::Corner;
+
+  // Which views show a piece.
+  enum class Views : uint32_t { All, Close, Wide };
 
   // A mesh when it has indices, and else a whole sprite.
   struct Piece {
@@ -31,6 +37,11 @@ struct SceneryData {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     uint32_t isOpaque = 0;
+    Views views = Views::All;
+
+    bool IsShownAt(float pixelsPerUnit) const {
+      return views == Views::All || (views == Views::Wide) == (pixelsPerUnit <= WIDE_PIXELS_PER_UNIT);
+    }
   };
 
   // Throws std::runtime_error for bytes that ToBytes did not make, or that have been damaged since.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/engine.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenery_asset.h"
 #include "engine/scene/template.h"
@@ -10,12 +11,14 @@ namespace magpie {
 namespace {
 
 // A triangle whose shade of red tells it from the others.
-void AddPiece(SceneryData& data, Vec2 at, int order, uint8_t red) {
+void AddPiece(SceneryData& data, Vec2 at, int order, uint8_t red,
+              SceneryData::Views views = SceneryData::Views::All) {
   data.pieces.push_back({.bounds = {at, at + 1.0f},
                          .sortingOrder = order,
                          .firstCorner = static_cast<uint32_t>(data.corners.size()),
                          .cornerCount = 3,
-                         .indexCount = 3});
+                         .indexCount = 3,
+                         .views = views});
   data.indices = {0, 1, 2};
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
     data.corners.push_back(
@@ -62,6 +65,29 @@ TEST(SceneryTest, DrawsWhatIsInViewWithOtherRenderersBetweenItsPieces) {
   EXPECT_THAT(RedsDrawn(engine), testing::IsEmpty());
 }
 
+TEST(SceneryTest, DrawsTheGroundForCloseViewsOrThatForWideOnes) {
+  using enum SceneryData::Views;
+  SceneryData data;
+  AddPiece(data, {0, 0}, 0, 1, Close);
+  AddPiece(data, {0, 0}, 0, 2, Wide);
+  AddPiece(data, {0, 0}, 0, 3, All);
+
+  Engine engine;
+  AssetStore::Current().Add("field", std::make_shared<SceneryAsset>(SceneryData::FromBytes(data.ToBytes())));
+  const Node& root = Template(R"(<template><node>
+      <node name="camera"><Camera/></node>
+      <node><Scenery scenery="field"/></node>
+    </node></template>)")
+                         .Instantiate();
+  Camera& camera = *root.Find<Camera>("camera");
+  // Half the height of a display 1920 pixels high.
+  for (const auto& [size, reds] : std::vector<std::pair<float, std::vector<int>>>{
+           {5, {1, 3}}, {14.9f, {1, 3}}, {15, {2, 3}}, {40, {2, 3}}}) {
+    camera.SetOrthographicSize(size);
+    EXPECT_EQ(RedsDrawn(engine), reds) << size;
+  }
+}
+
 TEST(SceneryTest, RefusesADamagedFile) {
   SceneryData data;
   AddPiece(data, {0, 0}, 0, 1);
@@ -69,8 +95,11 @@ TEST(SceneryTest, RefusesADamagedFile) {
   std::string flipped = sound;
   flipped[sound.size() / 2] ^= 1;
   data.indices.back() = 3;
+  const std::string outOfRange = data.ToBytes();
+  data.indices.back() = 2;
+  data.pieces.back().views = SceneryData::Views{7};
   for (const std::string& bytes :
-       {std::string(), sound.substr(0, sound.size() - 1), flipped, data.ToBytes()}) {
+       {std::string(), sound.substr(0, sound.size() - 1), flipped, outOfRange, data.ToBytes()}) {
     EXPECT_THROW(SceneryData::FromBytes(bytes), std::runtime_error);
   }
 }

@@ -19,11 +19,17 @@ constexpr float FRINGE_END = 1.1f;
 constexpr float PROBE = 0.002f;
 // Between colours that differ less in every channel, nobody sees the steps of an edge.
 constexpr float LEAST_CONTRAST = 0.06f;
+// Screen pixels that an outline may move by. Cutting one shape out of another, and rounding the corners of a
+// band, leave runs of corners that show nothing but cost the rasteriser a triangle each; in a wide view far
+// more of them show nothing.
+constexpr float OUTLINE_TOLERANCE = 0.5f;
+// The most pixels a unit of any view: the closest zoom on the largest canvas.
+constexpr float CLOSEST_PIXELS_PER_UNIT = 200;
 
 class MeshWriter {
 public:
-  MeshWriter(SceneryData& scenery, const Occlusion& occlusion, int sortingOrder)
-      : _scenery(scenery), _occlusion(occlusion), _sortingOrder(sortingOrder) {}
+  MeshWriter(SceneryData& scenery, const Occlusion& occlusion, int sortingOrder, SceneryData::Views views)
+      : _scenery(scenery), _occlusion(occlusion), _sortingOrder(sortingOrder), _views(views) {}
 
   // Three corners a triangle.
   void Add(std::span<const Corner> all, bool isOpaque, int sprite = SceneryData::NO_SPRITE) {
@@ -35,7 +41,8 @@ public:
                              .firstCorner = static_cast<uint32_t>(_scenery.corners.size()),
                              .firstIndex = static_cast<uint32_t>(_scenery.indices.size()),
                              .indexCount = static_cast<uint32_t>(triangles.size()),
-                             .isOpaque = isOpaque};
+                             .isOpaque = isOpaque,
+                             .views = _views};
     std::map<std::array<float, 4>, uint16_t> known;
     for (const Corner& corner : triangles) {
       const auto [entry, isNew] = known.try_emplace(
@@ -63,6 +70,7 @@ private:
   SceneryData& _scenery;
   const Occlusion& _occlusion;
   int _sortingOrder;
+  SceneryData::Views _views;
 };
 
 // Calls visit(cell, triangles) for each rectangle of a grid through the origin that the region reaches into.
@@ -119,8 +127,18 @@ bool StandsOut(const GroundPaint& upper, const GroundPaint& lower) {
   return upper.pattern || lower.pattern || contrast >= LEAST_CONTRAST;
 }
 
+// The uppermost opaque coat at the point, with the outlines that the meshes have; null outside the ground.
+const Ground::Coat* DrawnCoatAt(std::span<const Ground::Coat> coats, std::span<const Region> outlines,
+                                Vec2 point) {
+  for (size_t i = coats.size(); i-- > 0;) {
+    if (coats[i].IsOpaque() && outlines[i].Contains(point)) return &coats[i];
+  }
+  return nullptr;
+}
+
 // Only where the coat ends over a lower one: where a higher one cuts it off, that one has the fringe.
-void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coat, const Region& visible) {
+void AddFringe(MeshWriter& writer, std::span<const Ground::Coat> coats, std::span<const Region> outlines,
+               const Ground::Coat& coat, const Region& visible) {
   const PackedColor color = Pack(coat.paint.color);
   const float start = coat.IsOpaque() ? FRINGE_START : 0;
   std::map<std::pair<int, int>, std::vector<Corner>> cells;
@@ -130,7 +148,8 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
       const Vec2 from = at(i), to = at(i + 1), middle = (from + to) / 2.0f;
       // A long edge may pass several neighbours.
       const bool showsLower = std::ranges::any_of(std::array{0.1f, 0.5f, 0.9f}, [&](float along) {
-        const Ground::Coat* neighbour = ground.CoatAt(Lerp(from, to, along) + Outwards(from, to) * PROBE);
+        const Ground::Coat* neighbour =
+            DrawnCoatAt(coats, outlines, Lerp(from, to, along) + Outwards(from, to) * PROBE);
         return neighbour && neighbour < &coat && StandsOut(coat.paint, neighbour->paint);
       });
       if (!showsLower) continue;
@@ -145,31 +164,54 @@ void AddFringe(MeshWriter& writer, const Ground& ground, const Ground::Coat& coa
   for (const auto& [cell, corners] : cells) writer.Add(corners, false);
 }
 
-}  // namespace
-
+// The pieces for the views of at most so many pixels a unit.
 void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion,
-                     int sortingOrder, SceneryData& scenery) {
+                     int sortingOrder, SceneryData::Views views, float pixelsPerUnit, SceneryData& scenery) {
   const std::vector<Ground::Coat>& coats = ground.Coats();
+  // Cut out of one another's simplified outlines, the coats still meet without a crack.
+  std::vector<Region> simple(coats.size());
   std::vector<Region> visible(coats.size());
   Region covered;
   for (size_t i = coats.size(); i-- > 0;) {
-    visible[i] = coats[i].region - covered;
-    if (coats[i].IsOpaque()) covered = covered + coats[i].region;
+    simple[i] = coats[i].region.Simplified(OUTLINE_TOLERANCE / pixelsPerUnit);
+    visible[i] = simple[i] - covered;
+    if (coats[i].IsOpaque()) covered = covered + simple[i];
+  }
+
+  // What shows of the opaque coats never overlaps, so those of one colour can be drawn as one shape, without
+  // the outlines where they meet.
+  std::vector<std::pair<Color, Region>> plain;
+  for (size_t i = 0; i < coats.size(); ++i) {
+    if (!coats[i].IsOpaque() || coats[i].paint.pattern) continue;
+    const auto same = std::ranges::find(plain, coats[i].paint.color, &std::pair<Color, Region>::first);
+    if (same == plain.end()) {
+      plain.emplace_back(coats[i].paint.color, visible[i]);
+    } else {
+      same->second = same->second + visible[i];
+    }
   }
 
   // Pieces that are painted alike stay together, so that the renderer can draw them at one go.
-  MeshWriter writer(scenery, occlusion, sortingOrder);
-  for (size_t i = 0; i < coats.size(); ++i) {
-    if (coats[i].IsOpaque() && !coats[i].paint.pattern) AddPlain(writer, visible[i], coats[i].paint.color);
-  }
+  MeshWriter writer(scenery, occlusion, sortingOrder, views);
+  for (const auto& [color, region] : plain) AddPlain(writer, region, color);
   for (size_t i = 0; i < coats.size(); ++i) {
     const GroundPaint& paint = coats[i].paint;
     if (paint.pattern) AddPatterned(writer, visible[i], paint, textures.Tiles(*paint.pattern).front());
   }
   for (size_t i = 0; i < coats.size(); ++i) {
     if (!coats[i].IsOpaque()) AddPlain(writer, visible[i], coats[i].paint.color);
-    AddFringe(writer, ground, coats[i], visible[i]);
+    AddFringe(writer, coats, simple, coats[i], visible[i]);
   }
+}
+
+}  // namespace
+
+void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion,
+                     int sortingOrder, SceneryData& scenery) {
+  using enum SceneryData::Views;
+  AddGroundMeshes(ground, textures, occlusion, sortingOrder, Close, CLOSEST_PIXELS_PER_UNIT, scenery);
+  AddGroundMeshes(ground, textures, occlusion, sortingOrder, Wide, SceneryData::WIDE_PIXELS_PER_UNIT,
+                  scenery);
 }
 
 }  // namespace magpie::bake

@@ -11,7 +11,8 @@ class Ground;
 class Occlusion;
 class WorldTextures;
 
-// Appends the pieces, all with that sorting order, without the triangles that are hidden.
+// Appends the pieces, all with that sorting order, without the triangles that are hidden: once for close
+// views and once, with fewer corners, for wide ones.
 void AddGroundMeshes(const Ground& ground, const WorldTextures& textures, const Occlusion& occlusion,
                      int sortingOrder, SceneryData& scenery);
 

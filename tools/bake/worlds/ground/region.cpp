@@ -59,6 +59,43 @@ std::vector<Line> Offset(const std::vector<Line>& lines, float distance, clip::E
   return Combine(clip::ctUnion, result, {});
 }
 
+// Keeps, of the points from `first` to `last`, those that the line needs to stay within the tolerance of all
+// of them, by splitting it at the point farthest from the straight way.
+void KeepNeeded(const Line& line, size_t first, size_t last, float tolerance, std::vector<bool>& kept) {
+  if (last <= first + 1) return;
+  const Vec2 from = line[first], to = line[last % line.size()];
+  const float length = Distance(from, to);
+  size_t farthest = first;
+  float most = 0;
+  for (size_t i = first + 1; i < last; ++i) {
+    const float off =
+        length > 0 ? std::abs(Cross(to - from, line[i] - from)) / length : Distance(line[i], from);
+    if (off > most) std::tie(most, farthest) = std::pair(off, i);
+  }
+  if (most <= tolerance) return;
+  kept[farthest] = true;
+  KeepNeeded(line, first, farthest, tolerance, kept);
+  KeepNeeded(line, farthest, last, tolerance, kept);
+}
+
+// A closed line is split at its first point and the point farthest from it, which both stay.
+Line Simplify(const Line& line, float tolerance) {
+  if (line.size() <= 3) return line;
+  size_t farthest = 0;
+  for (size_t i = 1; i < line.size(); ++i) {
+    if (Distance(line[i], line[0]) > Distance(line[farthest], line[0])) farthest = i;
+  }
+  std::vector<bool> kept(line.size());
+  kept[0] = kept[farthest] = true;
+  KeepNeeded(line, 0, farthest, tolerance, kept);
+  KeepNeeded(line, farthest, line.size(), tolerance, kept);
+  Line simple;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (kept[i]) simple.push_back(line[i]);
+  }
+  return simple;
+}
+
 // What the tessellator's callbacks work on. It refers to points by address, so they must not move.
 struct Tessellation {
   std::deque<std::array<double, 3>> points;
@@ -146,6 +183,16 @@ Region Region::Transformed(const Affine& transform) const {
     std::ranges::transform(line, line.begin(), [&](Vec2 p) { return transform.Point(p); });
   }
   return Region(std::move(outlines));
+}
+
+Region Region::Simplified(float tolerance) const {
+  std::vector<Line> outlines;
+  for (const Line& line : _outlines) {
+    if (Line simple = Simplify(line, tolerance); simple.size() >= 3) outlines.push_back(std::move(simple));
+  }
+  // Leaving out corners can make an outline cross itself or its neighbours; the union sorts that out, and
+  // holes stay holes because they run the other way round.
+  return Region(Combine(clip::ctUnion, ToPaths(outlines), {}));
 }
 
 bool Region::Contains(Vec2 point) const {

@@ -30,6 +30,9 @@ public:
   Region Swept(Vec2 offset) const;
   // The transform must not mirror.
   Region Transformed(const Affine& transform) const;
+  // With as few corners as keep every outline within the tolerance of where it was. A piece that is nowhere
+  // thicker than that may vanish.
+  Region Simplified(float tolerance) const;
 
   bool IsEmpty() const { return _outlines.empty(); }
   bool Contains(Vec2 point) const;
