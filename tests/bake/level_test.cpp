@@ -119,6 +119,18 @@ TEST_F(LevelTest, NoTargetIsWhatAFigureInViewFromItsAreaWearsOrCarries) {
   EXPECT_EQ(FaultsOf(InAreas("story", {"b*20", "c*30", "d*50", "a*75"})), "");
 }
 
+// A spot written beside a figure may have come to lie just above its head; one written on it is meant to be
+// there.
+TEST_F(LevelTest, NoTargetStandsOnTheHeadOfAFigureItIsNotWrittenOn) {
+  PutBlock("scenery/common/walker", 50, 180);
+  PutWorld(R"(<figures names="walker"/>
+      <walker at="5 5"/> <spot name="above" at="5 6.9"/>
+      <walker at="8 5"><spot name="carried" at="0 1.9" behind="1"/></walker>)");
+  EXPECT_THAT(FaultsOf(Daily("a@above")), HasSubstr("no place left for a. Of the area's spots named above: 0 "
+                                                    "taken by or too near other targets, 1 on a figure"));
+  EXPECT_EQ(FaultsOf(Daily("a@carried")), "");
+}
+
 TEST_F(LevelTest, TheTableAndTheLayoutsMustAgree) {
   checksTable = true;
   Put("tables/LevelData.csv", "type,levelId,abLevelId,mapId,abMapId,intervalTime\n6,1,0,1,0,60\n");

@@ -86,6 +86,25 @@ TEST_F(WorldTest, NothingHidesAtAFigureOrBehindSomethingSmallerThanItself) {
   EXPECT_EQ(spotsAtTheBox("<box at='10 10'/><wall at='10 9' hide='0'/><figures names='wall'/>"), 0);
 }
 
+// Right behind the top of a nearer wall or a figure's head, a target would seem to stand on it. A wall that
+// hides a good part of it is cover.
+TEST_F(WorldTest, NothingHidesJustAboveAFigureOrTheTopOfSomethingTallNearer) {
+  PutBlock("scenery/common/walker", 50, 180);
+  const auto spotsAtTheBox = [&](const std::string& nearer) {
+    return std::ranges::count_if(
+        Read("<figures names='walker'/><box at='10 13'/>" + nearer).spots, [](const Spot& spot) {
+          return Rect({9, 12.5f}, {11.5f, 13.5f}).Contains(spot.at) && spot.origin == Spot::Origin::ByProp;
+        });
+  };
+  const std::pair<std::string, int> cases[] = {
+      {"", 3},
+      {"<walker at='9.45 11.2'/>", 2},
+      {"<wall at='10 10' hide='0'/>", 0},
+      {"<wall at='10 12.4' hide='0'/>", 3},
+  };
+  for (const auto& [nearer, count] : cases) EXPECT_EQ(spotsAtTheBox(nearer), count) << nearer;
+}
+
 TEST_F(WorldTest, AFaultNamesItsLineAndLeavesTheRestOfTheWorld) {
   const std::pair<const char*, const char*> cases[] = {
       {"<bxo/>", "there is no bxo.svg in art/scenery/own/ or art/scenery/common/"},

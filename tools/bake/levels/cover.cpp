@@ -1,11 +1,14 @@
 #include "bake/levels/cover.h"
 
+#include "bake/worlds/perching.h"
+
 namespace magpie::bake {
 
 Cover::Cover(const World& world) {
   for (const Prop& prop : world.props) {
     if (prop.depth.layer == Depth::Layer::Standing)
       _screens.push_back({&prop, prop.Bounds(), prop.transform.Inverse()});
+    if (prop.isFigure && prop.IsSolid()) _figures.push_back({&prop, prop.Bounds(), prop.transform.Inverse()});
   }
 }
 
@@ -39,6 +42,27 @@ float Cover::VisibleShare(const ObjectKind& kind, const Spot& spot) {
     });
   }
   return entry->second = static_cast<float>(visible.size()) / static_cast<float>(all);
+}
+
+bool Cover::SeemsPerched(const ObjectKind& kind, const Spot& spot) {
+  const auto [entry, isNew] = _perches.try_emplace({&kind, &spot});
+  if (!isNew) return entry->second;
+
+  // The automatic spots were made for a target of the usual size, and this one may be larger.
+  const Vec2 size = kind.Size();
+  const auto isOnFigure = [&](const Screen& figure) {
+    return SeemsOnFigure(*figure.prop, figure.bounds, spot.at, size);
+  };
+  if (!spot.IsByHand() && std::ranges::any_of(_figures, isOnFigure)) {
+    return entry->second = true;
+  }
+  const auto nearer = std::ranges::partition_point(
+      _screens, [&](const Screen& screen) { return screen.prop->sortingOrder < spot.sortingOrder; });
+  return entry->second = std::any_of(nearer, _screens.end(), [&](const Screen& screen) {
+           const Prop& prop = *screen.prop;
+           const bool matters = spot.IsByHand() ? prop.isFigure && spot.carrier != prop.depth.nearness : true;
+           return matters && SeemsOnRim(prop, spot.at, size);
+         });
 }
 
 }  // namespace magpie::bake

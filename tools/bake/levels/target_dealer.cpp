@@ -92,6 +92,8 @@ private:
         ++options.misfits["too near the area's border"];
       } else if (const float share = _cover.VisibleShare(kind, spot); share < LEAST_VISIBLE) {
         ++options.misfits["too well covered"];
+      } else if (_cover.SeemsPerched(kind, spot)) {
+        ++options.misfits["on a figure or the rim of something nearer"];
       } else {
         options.fitting.push_back({&kind, &spot, share});
       }

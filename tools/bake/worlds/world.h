@@ -54,6 +54,8 @@ struct Spot {
   std::optional<float> hardness;
   std::string name;
   Origin origin = Origin::ByHand;
+  // The nearness of the picture that it was written on as a child, which it is meant to be on.
+  std::optional<float> carrier;
   int sortingOrder = 0;  // Of a target here; the order below it is free for its highlight.
 
   bool IsByHand() const { return origin == Origin::ByHand; }

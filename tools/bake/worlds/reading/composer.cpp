@@ -179,6 +179,7 @@ void Composer::AddSpot(SourceElement& element, const Context& context) {
   if (const auto max = element.Positive("max")) spot.maxSize = *max * inner.transform.yAxis.y;
   spot.hardness = element.Positive("hard");
   spot.name = element.Text("name").value_or("");
+  spot.carrier = inner.carrier;
   element.Finish();
   _world.spots.push_back(std::move(spot));
 }

@@ -1,6 +1,7 @@
 #include "bake/worlds/reading/hiding_places.h"
 
 #include "bake/worlds/dice.h"
+#include "bake/worlds/perching.h"
 #include "bake/worlds/world.h"
 
 namespace magpie::bake {
@@ -8,8 +9,8 @@ namespace {
 
 // A smaller prop would seem to be hiding in front of the target.
 constexpr Vec2 SMALLEST_COVER{0.7f, 0.6f};
-// What a target of the usual size fills, from its spot.
-constexpr Rect TARGET_ROOM{{-0.35f, 0}, {0.35f, 0.75f}};
+// What a target of the usual size fills, above its spot.
+constexpr Vec2 TARGET_SIZE{0.7f, 0.75f};
 // How far behind a prop a target stands, and at what height the prop's outline is looked for.
 constexpr float BEHIND = 0.22f;
 constexpr float PEEP_HEIGHT = 0.55f;
@@ -38,9 +39,9 @@ bool IsSmall(const Rect& bounds) {
 
 // Whether a target at that point would seem to be on the prop or part of it, rather than on the ground.
 bool Spoils(const Prop& prop, const Rect& bounds, Vec2 at) {
-  const bool isTouched = bounds.Overlaps({at + TARGET_ROOM.min, at + TARGET_ROOM.max});
-  if (!isTouched || prop.isFigure) return isTouched;
-  if (prop.depth >= Depth{.nearness = -at.y}) return false;
+  if (prop.isFigure) return SeemsOnFigure(prop, bounds, at, TARGET_SIZE);
+  if (prop.depth >= Depth{.nearness = -at.y}) return SeemsOnRim(prop, at, TARGET_SIZE);
+  if (!bounds.Overlaps(RoomAt(at, TARGET_SIZE))) return false;
   return (prop.offersCover && IsSmall(bounds)) || prop.picture->Covers(prop.transform.Inverse().Point(at));
 }
 
